@@ -1,0 +1,32 @@
+#include "Command.h"
+
+#include "shell/Erro.h"
+
+namespace cli {
+
+QString Context::option(const QString& name, const QString& fallback) const {
+    const auto it = options.find(name);
+    return it == options.end() ? fallback : it->second;
+}
+
+QString Context::required(const QString& name) const {
+    const auto it = options.find(name);
+    if (it == options.end() || it->second.isEmpty())
+        throw shell::Erro("Opção obrigatória ausente: --" + name);
+    return it->second;
+}
+
+static std::map<QString, Command>& registry() {
+    static std::map<QString, Command> all;
+    return all;
+}
+
+bool registerCommand(Command command) {
+    const QString name = command.name;
+    registry()[name] = std::move(command);
+    return true;
+}
+
+const std::map<QString, Command>& commands() { return registry(); }
+
+} // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+namespace cli {
+
+// What a command receives: its own options ("--lista pendentes" as {"lista": "pendentes"}),
+// the remaining words, and the streams to write to. The database is already connected.
+struct Context {
+    std::map<QString, QString> options;
+    QStringList words;
+    QTextStream& out;
+    QTextStream& err;
+
+    QString option(const QString& name, const QString& fallback = {}) const;
+    QString required(const QString& name) const; // throws shell::Erro when absent
+};
+
+struct Command {
+    QString name;
+    QString usage; // one line: "pedidos --lista pendentes|... --de DD/MM/YYYY --ate DD/MM/YYYY"
+    std::function<int(Context&)> run;
+};
+
+// Commands register themselves from their own files:
+//   static const bool registered = cli::registerCommand({"info", "info", runInfo});
+bool registerCommand(Command command);
+const std::map<QString, Command>& commands();
+
+} // namespace cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "db/DatabaseUrl.h"
+
+#include <QSqlDatabase>
+
+// The development database: the host's schemas, tables, sequences, indexes and host programs
+// on SQLite and PostgreSQL, and the demo data.
+namespace devdb {
+
+// Creates every schema object on an open, empty database (tables, sequences, indexes and, on
+// PostgreSQL, the host programs as PL/pgSQL functions, views and triggers).
+void createSchema(QSqlDatabase& database);
+
+// Registers the host programs as C++ functions on a SQLite connection (sequences, server
+// clock, session user and company, key-list session, the packages' programs). A no-op on
+// PostgreSQL, where they live in the database.
+void installHostPrograms(QSqlDatabase& database);
+
+struct DemoOptions {
+    int pedidos = 400; // orders of the main demo company
+};
+// Fills an empty schema with the deterministic demo data.
+void insertDemoData(QSqlDatabase& database, const DemoOptions& options);
+
+// Creates the database at the URL (SQLite files are replaced; a PostgreSQL database must exist
+// and its host schemas are dropped and recreated), optionally with demo data.
+void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& options = {});
+
+} // namespace devdb

@@ -1,0 +1,27 @@
+-- Objects of the development database that only SQLite needs beside the tables of
+-- korva.schema. The host programs themselves are C++ functions registered on each connection
+-- (host/devdb/Sqlite*.cpp). Statements are separated by lines holding only "/".
+
+-- Key lists: the rows of the own connection (KORVA_SESSAO() is a number drawn when the host
+-- programs are installed on the connection).
+CREATE VIEW KORVA.CLAUSULA_IN AS
+SELECT ID, CHAVE, NUMERO, DATA, CARACTER FROM CLAUSULA_IN_DADOS WHERE SESSAO = KORVA_SESSAO()
+/
+CREATE TRIGGER KORVA.CLAUSULA_IN_INSERE INSTEAD OF INSERT ON CLAUSULA_IN
+BEGIN
+  INSERT INTO CLAUSULA_IN_DADOS (SESSAO, CHAVE, NUMERO, DATA, CARACTER)
+  VALUES (KORVA_SESSAO(), NEW.CHAVE, NEW.NUMERO, NEW.DATA, NEW.CARACTER);
+END
+/
+CREATE TRIGGER KORVA.CLAUSULA_IN_APAGA INSTEAD OF DELETE ON CLAUSULA_IN
+BEGIN
+  DELETE FROM CLAUSULA_IN_DADOS WHERE ID = OLD.ID;
+END
+/
+-- Vehicles with their fleet number as FROTA (same columns as on PostgreSQL).
+CREATE VIEW KORVA_FRO.V_EQUIPAMENTO AS
+SELECT CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA, NUMERO_FROTA AS FROTA, ATIVO_INATIVO, ID_BEM,
+       CODIGO_MODELO, CODIGO_DENOMINACAO, CODIGO_PROPRIETARIO, CODIGO_TIPO_FROTA, TIPO_RODADO, TARA,
+       CAPACIDADE_CARGA, CAPACIDADE_M3, ID_INTEGRACAO_RAVEX, ID_INTEGRACAO_TRAFEGUS
+  FROM EQUIPAMENTO
+/

@@ -1,0 +1,39 @@
+// korva-peers: the outside services simulated on fixed loopback ports, for the demo and manual
+// checks. Runs until interrupted.
+//
+//   e-document manager  http://127.0.0.1:18080/ManagerAPIWeb/nfe/conscad
+//     CNPJConsCad ending in 0: status 111, cSit 0 (not enabled)
+//     CNPJConsCad ending in 9: status 112, a disabled and an enabled registration
+//     any other CNPJConsCad:   status 111, cSit 1 (enabled)
+
+#include "peers/FakeEdocManager.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onSignal(int) {
+    interrupted = 1;
+}
+
+} // namespace
+
+int main() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    try {
+        peers::FakeEdocManager edocManager(18080);
+        std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
+        std::fflush(stdout);
+        while (!interrupted)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,182 @@
+#include "db/Connection.h"
+
+#include "db/Dataset.h"
+#include "db/DbError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <algorithm>
+#include <map>
+
+namespace db {
+
+namespace {
+
+std::map<QString, std::unique_ptr<Connection>>& registry() {
+    static std::map<QString, std::unique_ptr<Connection>> connections;
+    return connections;
+}
+
+Connection::Hook& openHook() {
+    static Connection::Hook hook;
+    return hook;
+}
+
+void execOrThrow(QSqlDatabase& database, const QString& sql) {
+    QSqlQuery query(database);
+    if (!query.exec(sql))
+        throw DbError(query.lastError().text());
+}
+
+} // namespace
+
+QStringList hostSchemas() {
+    return {"KORVA",     "KORVA_VEN", "KORVA_FIS", "KORVA_FIN",
+            "KORVA_MAT", "KORVA_FRO", "KORVA_RH",  "KORVA_NFE"};
+}
+
+QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName) {
+    QSqlDatabase database = QSqlDatabase::addDatabase(url.driverName(), connectionName);
+    if (url.kind == DatabaseUrl::Kind::Sqlite) {
+        database.setDatabaseName(url.path);
+        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    } else {
+        database.setHostName(url.host);
+        database.setPort(url.port);
+        database.setUserName(url.user);
+        database.setPassword(url.password);
+        database.setDatabaseName(url.dbname);
+    }
+    if (!database.open()) {
+        const QString text = database.lastError().text();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DbError(text);
+    }
+    if (url.kind == DatabaseUrl::Kind::Sqlite) {
+        execOrThrow(database, "PRAGMA journal_mode=DELETE");
+        for (const QString& schema : hostSchemas())
+            execOrThrow(database, QString("ATTACH DATABASE '%1' AS %2")
+                                      .arg(QString(url.path + "." + schema).replace("'", "''"),
+                                           schema));
+    }
+    return database;
+}
+
+Connection& Connection::named(const QString& name) {
+    auto& connections = registry();
+    const QString key = name.toUpper();
+    auto it = connections.find(key);
+    if (it == connections.end())
+        it = connections.emplace(key, std::make_unique<Connection>(name)).first;
+    return *it->second;
+}
+
+void Connection::releaseAll() { registry().clear(); }
+
+Connection::~Connection() {
+    closeDatasets();
+    disconnect();
+}
+
+void Connection::setOpenHook(Hook hook) { openHook() = std::move(hook); }
+
+void Connection::attach(const QSqlDatabase& hostSession) {
+    database_ = hostSession;
+    resetDialect();
+}
+
+void Connection::detach() {
+    database_ = QSqlDatabase();
+    dialect_.reset();
+    inTransaction_ = false;
+}
+
+void Connection::connect() {
+    disconnect();
+    const DatabaseUrl url = DatabaseUrl::parse(param("SERVER NAME"));
+    ownConnectionName_ = name_ + "-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    database_ = openDatabase(url, ownConnectionName_);
+    resetDialect();
+    if (openHook())
+        openHook()(*this);
+    if (afterConnect_)
+        afterConnect_(*this);
+}
+
+void Connection::disconnect() {
+    if (ownConnectionName_.isEmpty()) {
+        detach();
+        return;
+    }
+    database_.close();
+    detach();
+    QSqlDatabase::removeDatabase(ownConnectionName_);
+    ownConnectionName_.clear();
+}
+
+bool Connection::isConnected() const { return database_.isValid() && database_.isOpen(); }
+
+QSqlDatabase& Connection::database() {
+    if (!isConnected())
+        throw DbError("Conexão com o banco de dados não estabelecida.");
+    return database_;
+}
+
+const Dialect& Connection::dialect() const {
+    if (!dialect_)
+        throw DbError("Conexão com o banco de dados não estabelecida.");
+    return *dialect_;
+}
+
+QString Connection::param(const QString& name) const {
+    const QString prefix = name + "=";
+    for (const QString& line : params_)
+        if (line.startsWith(prefix, Qt::CaseInsensitive))
+            return line.mid(prefix.size());
+    return {};
+}
+
+void Connection::resetDialect() {
+    dialect_ = database_.isValid() ? Dialect::forDriver(database_.driverName()) : nullptr;
+    inTransaction_ = false;
+}
+
+void Connection::startTransaction() {
+    if (inTransaction_)
+        return;
+    if (!database().transaction())
+        throw DbError(database_.lastError().text());
+    inTransaction_ = true;
+}
+
+void Connection::commit() {
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    if (!database().commit())
+        throw DbError(database_.lastError().text());
+}
+
+void Connection::rollback() {
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    if (isConnected())
+        database_.rollback();
+}
+
+void Connection::registerDataset(Dataset* dataset) { datasets_.push_back(dataset); }
+
+void Connection::unregisterDataset(Dataset* dataset) {
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+void Connection::closeDatasets() {
+    const auto open = datasets_;
+    for (Dataset* dataset : open)
+        dataset->close();
+}
+
+} // namespace db

@@ -1,0 +1,17 @@
+#include "db/Dialect.h"
+
+#include "db/DbError.h"
+#include "db/PostgresDialect.h"
+#include "db/SqliteDialect.h"
+
+namespace db {
+
+std::unique_ptr<Dialect> Dialect::forDriver(const QString& driverName) {
+    if (driverName == "QSQLITE")
+        return std::make_unique<SqliteDialect>();
+    if (driverName == "QPSQL")
+        return std::make_unique<PostgresDialect>();
+    throw DbError("Banco de dados não suportado: " + driverName);
+}
+
+} // namespace db

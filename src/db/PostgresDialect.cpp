@@ -1,0 +1,63 @@
+#include "db/PostgresDialect.h"
+
+#include <QDateTime>
+
+namespace db {
+
+QString PostgresDialect::nextValue(const QString& sequence) const {
+    return QString("nextval('%1')").arg(sequence.toLower());
+}
+
+QString PostgresDialect::serverTime() const { return "LOCALTIMESTAMP(0)"; }
+
+QString PostgresDialect::sessionUser() const { return "UPPER(CAST(SESSION_USER AS TEXT))"; }
+
+QString PostgresDialect::truncDay(const QString& expr) const {
+    return QString("date_trunc('day', %1)").arg(expr);
+}
+
+QString PostgresDialect::addDays(const QString& expr, int days) const {
+    return QString("(%1 + interval '%2 day')").arg(expr).arg(days);
+}
+
+QString PostgresDialect::program(const QString& qualifiedName) const {
+    const int dot = qualifiedName.indexOf('.');
+    if (dot < 0)
+        return qualifiedName.toUpper();
+    return (qualifiedName.left(dot + 1) + qualifiedName.mid(dot + 1).replace('.', '_')).toUpper();
+}
+
+QString PostgresDialect::callProgram(const QString& qualifiedName,
+                                     const std::vector<std::pair<QString, QString>>& args) const {
+    QStringList values;
+    for (const auto& arg : args)
+        values << arg.first + " => " + arg.second;
+    return "SELECT " + program(qualifiedName) + "(" + values.join(", ") + ")";
+}
+
+QString PostgresDialect::numberToText(const QString& expr) const {
+    return QString("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(expr);
+}
+
+// Dates travel as "YYYY-MM-DD HH:MM:SS" literals in the session's own time, so neither the
+// driver nor the server shifts them through a time zone.
+// The role is enabled when the server knows it; a development server may have none.
+QString PostgresDialect::enableRole(const QString& role) const {
+    return QString("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower('%1')) "
+                   "THEN SET ROLE %1; END IF; END $$")
+        .arg(role);
+}
+
+QVariant PostgresDialect::toBind(const QVariant& value) const {
+    if (value.isNull())
+        return value;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay().toString("yyyy-MM-dd HH:mm:ss");
+    return value;
+}
+
+QVariant PostgresDialect::fromRead(const QVariant& value) const { return value; }
+
+} // namespace db

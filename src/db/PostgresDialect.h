@@ -1,0 +1,25 @@
+#pragma once
+
+#include "db/Dialect.h"
+
+namespace db {
+
+// PostgreSQL: real schemas, sequences and PL/pgSQL host programs; native timestamps.
+class PostgresDialect : public Dialect {
+  public:
+    QString name() const override { return "postgresql"; }
+    QString nextValue(const QString& sequence) const override;
+    QString serverTime() const override;
+    QString sessionUser() const override;
+    QString truncDay(const QString& expr) const override;
+    QString addDays(const QString& expr, int days) const override;
+    QString program(const QString& qualifiedName) const override;
+    QString callProgram(const QString& qualifiedName,
+                        const std::vector<std::pair<QString, QString>>& args) const override;
+    QString numberToText(const QString& expr) const override;
+    QString enableRole(const QString& role) const override;
+    QVariant toBind(const QVariant& value) const override;
+    QVariant fromRead(const QVariant& value) const override;
+};
+
+} // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "db/Dialect.h"
+
+namespace db {
+
+// SQLite: schemas are attached databases; host programs are functions registered on the
+// connection by the host; dates are ISO text "YYYY-MM-DD HH:MM:SS".
+class SqliteDialect : public Dialect {
+  public:
+    QString name() const override { return "sqlite"; }
+    QString nextValue(const QString& sequence) const override;
+    QString serverTime() const override;
+    QString sessionUser() const override;
+    QString truncDay(const QString& expr) const override;
+    QString addDays(const QString& expr, int days) const override;
+    QString program(const QString& qualifiedName) const override;
+    QString callProgram(const QString& qualifiedName,
+                        const std::vector<std::pair<QString, QString>>& args) const override;
+    QString numberToText(const QString& expr) const override;
+    QString enableRole(const QString& role) const override;
+    QVariant toBind(const QVariant& value) const override;
+    QVariant fromRead(const QVariant& value) const override;
+};
+
+} // namespace db

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace net {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QUrl url;
+    HeaderList headers; // sent in this order
+    QByteArray body;
+    // Basic authentication, sent with the first request (no challenge round trip). The
+    // password only ever travels in the Authorization header.
+    QString user;
+    QString password;
+    bool basicAuth = false;
+    // Time without any transfer after which the exchange is given up (read time-out).
+    int timeoutMs = 30000;
+};
+
+struct HttpResponse {
+    int status = 0; // 0 when no answer arrived
+    QByteArray reason;
+    HeaderList headers;
+    QByteArray body;
+    bool timedOut = false;
+    QString transportError; // empty when the exchange reached the server and came back
+
+    bool ok() const { return transportError.isEmpty() && status >= 200 && status < 300; }
+    bool answered() const { return transportError.isEmpty() && status > 0; }
+    QByteArray header(const QByteArray& name) const;
+    // The body decoded by the charset of its content type (UTF-8 when none is given).
+    QString text() const;
+    // A one-line description of what went wrong, without the address or credentials; empty
+    // when the answer is a success.
+    QString failure() const;
+};
+
+// A synchronous HTTP client: each call runs a local event loop until the answer, a transport
+// error or the read time-out, so the window that waits stays alive. HTTPS uses current TLS and
+// verifies the server's certificate.
+class HttpClient {
+  public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    HttpResponse send(const HttpRequest& request);
+
+  private:
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+} // namespace net

@@ -1,0 +1,62 @@
+#include "registration/CacheCadastro.h"
+
+#include "db/Query.h"
+#include "registration/XmlCadastro.h"
+
+namespace registration {
+
+namespace {
+
+constexpr int kTamanhoMaximo = 4000;
+
+void gravarLinhas(db::Connection& conexao, const QString& cnpj, const QString& uf,
+                  const QString& resposta) {
+    const db::Dialect& dialeto = conexao.dialect();
+    const QVariantMap chave{{"pCNPJ", cnpj}, {"pUF", uf}};
+    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
+                    dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
+                {}, conexao);
+    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF", chave,
+                conexao);
+    QVariantMap linha = chave;
+    linha.insert("pXML", resposta);
+    db::execute("INSERT INTO KORVA.CACHE_CADASTRO (cnpj, uf, xml, data) "
+                "VALUES (:pCNPJ, :pUF, :pXML, " +
+                    dialeto.serverTime() + ")",
+                linha, conexao);
+}
+
+} // namespace
+
+QString lerCache(const QString& cnpj, const QString& uf) {
+    db::Query query;
+    const db::Dialect& dialeto = query.dialect();
+    query.prepare("SELECT xml FROM KORVA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF "
+                  "AND data >= " +
+                  dialeto.addDays(dialeto.serverTime(), -1));
+    query.bind("pCNPJ", cnpj).bind("pUF", uf).exec();
+    const QString resposta = query.next() ? query.value("xml").toString() : QString();
+    return GetValueTag("cStat", resposta).isEmpty() ? QString() : resposta;
+}
+
+bool podeGuardarNoCache(const QString& resposta) {
+    return resposta.size() <= kTamanhoMaximo && !GetValueTag("cStat", resposta).isEmpty();
+}
+
+void gravarCache(const QString& cnpj, const QString& uf, const QString& resposta) {
+    db::Connection& conexao = db::Connection::dataBase();
+    const bool transacaoPropria = !conexao.inTransaction();
+    if (transacaoPropria)
+        conexao.startTransaction();
+    try {
+        gravarLinhas(conexao, cnpj, uf, resposta);
+        if (transacaoPropria)
+            conexao.commit();
+    } catch (...) {
+        if (transacaoPropria)
+            conexao.rollback();
+        throw;
+    }
+}
+
+} // namespace registration

@@ -1,0 +1,130 @@
+#include "registration/Sefaz.h"
+
+#include "db/Query.h"
+#include "registration/CacheCadastro.h"
+#include "registration/ParametrosEDoc.h"
+#include "shell/Erro.h"
+
+namespace registration {
+
+namespace {
+
+const char* const kSemParametros = "Parametros NFE não configurado para a empresa";
+
+void limparSituacao(TXMLCadastro& cadastro, const QString& motivo) {
+    cadastro.SituacaoCadastro.clear();
+    cadastro.SituacaoRetorno.clear();
+    cadastro.MotivoRetorno = motivo;
+}
+
+void interpretarResposta(TXMLCadastro& cadastro) {
+    if (ehExcecaoDoGerenciador(cadastro.XML)) {
+        limparSituacao(cadastro, limparExcecao(cadastro.XML));
+        return;
+    }
+    preencherCadastro(cadastro, GetValueTag("infCad", cadastro.XML));
+    cadastro.SituacaoRetorno = GetValueTag("cStat", cadastro.XML);
+    cadastro.MotivoRetorno = GetValueTag("xMotivo", cadastro.XML);
+}
+
+// The client's state registration, digits only; empty when no client has this CNPJ.
+QString inscricaoDoCliente(const QString& cnpj) {
+    db::Query query;
+    const QString soNumero = query.dialect().program("KORVA.SO_NUMERO");
+    query.prepare("SELECT " + soNumero + "(c.inscricao_estadual) inscricao_estadual\n" +
+                  "FROM korva_fin.cliente c\nWHERE " + soNumero + "(c.cgc) = " + soNumero +
+                  "(:CNPJ)\nORDER BY c.codigo_cliente");
+    query.bind("CNPJ", cnpj).exec();
+    return query.next() ? query.value("inscricao_estadual").toString() : QString();
+}
+
+} // namespace
+
+void TF_SEFAZ::Inicializa() {
+    XMLCadastro = TXMLCadastro();
+    _Resultado = -1;
+}
+
+int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigoEmpresa) {
+    Inicializa();
+    _CodigoEmpresa = codigoEmpresa;
+    _TipoDocumento = tdCNPJ;
+    _Documento = cnpj;
+    TXMLCadastro resposta;
+    try {
+        ConsultaCadastroEDoc(cnpj, uf, resposta);
+        XMLCadastro.XML = resposta.XML;
+        XMLCadastro.SituacaoRetorno = resposta.SituacaoRetorno;
+        XMLCadastro.MotivoRetorno = resposta.MotivoRetorno;
+    } catch (const std::exception& falha) {
+        XMLCadastro.SituacaoRetorno.clear();
+        XMLCadastro.MotivoRetorno = QString::fromUtf8(falha.what());
+    }
+    if (XMLCadastro.SituacaoRetorno == "111")
+        _Resultado = avaliarUmaOcorrencia(resposta);
+    else if (XMLCadastro.SituacaoRetorno == "112")
+        _Resultado = avaliarVariasOcorrencias(inscricaoDoCliente(cnpj));
+    else
+        _Resultado = -1;
+    return _Resultado;
+}
+
+void TF_SEFAZ::ConsultaCadastroEDoc(const QString& documento, const QString& uf,
+                                    TXMLCadastro& cadastro) {
+    const std::optional<ParametrosEDoc> parametros = lerParametrosEDoc();
+    if (!parametros) {
+        limparSituacao(cadastro, kSemParametros);
+        return;
+    }
+    const QString guardada = lerCache(documento, uf);
+    const net::HttpRequest requisicao =
+        montarRequisicao(*parametros, documento, uf, tempoLimiteMs_);
+    try {
+        if (!guardada.isEmpty()) {
+            cadastro.XML = guardada;
+        } else {
+            cadastro.XML = consultarGerenciador(requisicao);
+            if (podeGuardarNoCache(cadastro.XML))
+                gravarCache(documento, uf, cadastro.XML);
+        }
+        interpretarResposta(cadastro);
+    } catch (const std::exception& falha) {
+        limparSituacao(cadastro, QString::fromUtf8(falha.what()));
+    }
+}
+
+QString TF_SEFAZ::consultarGerenciador(const net::HttpRequest& requisicao) {
+    const net::HttpResponse resposta = http_.send(requisicao);
+    if (!resposta.ok())
+        throw shell::Erro(resposta.failure());
+    return resposta.text();
+}
+
+int TF_SEFAZ::avaliarUmaOcorrencia(const TXMLCadastro& resposta) {
+    copiarCadastro(XMLCadastro, resposta);
+    return XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
+}
+
+// The first registration that is enabled or is the client's own decides; when none is, the
+// last one looked at.
+int TF_SEFAZ::avaliarVariasOcorrencias(const QString& inscricaoCliente) {
+    const QString abertura = "<infCad>";
+    const QString fechamento = "</infCad>";
+    QString restante = XMLCadastro.XML;
+    int resultado = _Resultado;
+    while (!restante.isEmpty() && restante.contains(fechamento)) {
+        const int fim = restante.indexOf(fechamento) + fechamento.size();
+        int inicio = restante.indexOf(abertura);
+        if (inicio < 0 || inicio >= fim)
+            inicio = 0;
+        const QString bloco = restante.mid(inicio, fim - inicio);
+        preencherCadastro(XMLCadastro, bloco);
+        resultado = XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
+        if (resultado == 0 || GetValueTag("IE", bloco) == inscricaoCliente)
+            break;
+        restante = restante.mid(fim);
+    }
+    return resultado;
+}
+
+} // namespace registration

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "net/HttpClient.h"
+#include "registration/XmlCadastro.h"
+
+#include <QString>
+
+namespace registration {
+
+// The SEFAZ registration lookup through the company's e-document manager. It was a window that
+// is never shown, so here it is a plain class: the client check creates it and calls only
+// ConsultaCNPJ.
+class TF_SEFAZ {
+  public:
+    static constexpr int kTempoLimitePadraoMs = 12000;
+
+    // 0: the registration is enabled; 1: it is not; -1: no usable answer (not configured,
+    // manager unreachable or failing, time-out, a status other than 111 and 112).
+    // XMLCadastro holds the answer afterwards.
+    int ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigoEmpresa);
+
+    // The exchange with the manager (or the cache), filling the record. Database errors while
+    // reading the settings or the cache pass up; everything after is caught into
+    // MotivoRetorno.
+    void ConsultaCadastroEDoc(const QString& documento, const QString& uf, TXMLCadastro& cadastro);
+
+    void Inicializa();
+
+    // Read time-out of the manager's answer.
+    void setTempoLimite(int milissegundos) { tempoLimiteMs_ = milissegundos; }
+
+    double _CodigoEmpresa = 0;
+    TTipoDocumentoConsulta _TipoDocumento = tdCNPJ;
+    QString _Documento;
+    int _Resultado = -1;
+    TXMLCadastro XMLCadastro;
+
+  private:
+    QString consultarGerenciador(const net::HttpRequest& requisicao);
+    int avaliarUmaOcorrencia(const TXMLCadastro& resposta);
+    int avaliarVariasOcorrencias(const QString& inscricaoCliente);
+
+    net::HttpClient http_;
+    int tempoLimiteMs_ = kTempoLimitePadraoMs;
+};
+
+} // namespace registration

@@ -1,0 +1,54 @@
+#include "registration/XmlCadastro.h"
+
+namespace registration {
+
+bool FindString(const QString& texto, const QString& resposta) {
+    return resposta.contains(texto, Qt::CaseSensitive);
+}
+
+QString GetValueTag(const QString& tag, const QString& resposta) {
+    const QString abertura = "<" + tag + ">";
+    const int abre = resposta.indexOf(abertura);
+    const int fecha = resposta.indexOf("</" + tag + ">");
+    if (abre < 0 || fecha < 0)
+        return {};
+    const int inicio = abre + abertura.size();
+    return fecha > inicio ? resposta.mid(inicio, fecha - inicio) : QString();
+}
+
+void preencherCadastro(TXMLCadastro& cadastro, const QString& infCad) {
+    cadastro.SituacaoCadastro = GetValueTag("cSit", infCad);
+    cadastro.Nome = GetValueTag("xNome", infCad);
+    cadastro.Fantasia = GetValueTag("xFant", infCad);
+    cadastro.CNPJ = GetValueTag("CNPJ", infCad);
+    cadastro.IE = GetValueTag("IE", infCad);
+    cadastro.Endereco = GetValueTag("xLgr", infCad);
+    cadastro.Numero = GetValueTag("nro", infCad);
+    cadastro.Bairro = GetValueTag("xBairro", infCad);
+    cadastro.Cidade = GetValueTag("xMun", infCad);
+    cadastro.CEP = GetValueTag("CEP", infCad);
+    cadastro.UF = GetValueTag("UF", infCad);
+    cadastro.RegimeApuracao = GetValueTag("xRegApur", infCad);
+    cadastro.CNAE = GetValueTag("CNAE", infCad);
+}
+
+void copiarCadastro(TXMLCadastro& destino, const TXMLCadastro& origem) {
+    TXMLCadastro copia = origem;
+    copia.XML = destino.XML;
+    copia.SituacaoRetorno = destino.SituacaoRetorno;
+    copia.MotivoRetorno = destino.MotivoRetorno;
+    destino = copia;
+}
+
+bool ehExcecaoDoGerenciador(const QString& resposta) {
+    return FindString("EXCEPTION", resposta) || FindString("EspdManNFeException", resposta);
+}
+
+QString limparExcecao(const QString& resposta) {
+    QString texto = resposta;
+    for (const char* marca : {"EspdManNFeException", "EXCEPTION", "|", ";"})
+        texto.remove(QString::fromLatin1(marca), Qt::CaseInsensitive);
+    return texto;
+}
+
+} // namespace registration

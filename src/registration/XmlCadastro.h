@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+// The answer of the SEFAZ registration query as the e-document manager passes it on, read with
+// plain text searches (no XML parser: attributes, prefixes and self-closing tags are not
+// recognised; with repeated elements the first one wins).
+namespace registration {
+
+enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
+
+struct TXMLCadastro {
+    QString XML;
+    QString SituacaoRetorno;  // cStat
+    QString MotivoRetorno;    // xMotivo, or the failure text
+    QString SituacaoCadastro; // cSit
+    QString Nome;
+    QString Fantasia;
+    QString CNPJ;
+    QString IE;
+    QString Endereco;
+    QString Numero;
+    QString Bairro;
+    QString Cidade;
+    QString CEP;
+    QString UF;
+    QString RegimeApuracao;
+    QString CNAE;
+};
+
+// True when texto occurs in resposta (case-sensitive).
+bool FindString(const QString& texto, const QString& resposta);
+
+// The characters between the first "<tag>" and the first "</tag>"; empty unless both occur.
+QString GetValueTag(const QString& tag, const QString& resposta);
+
+// Fills the registration fields (cSit, names, address, ...) from one infCad block.
+void preencherCadastro(TXMLCadastro& cadastro, const QString& infCad);
+
+// Copies the registration fields (all but XML and the answer's status and reason).
+void copiarCadastro(TXMLCadastro& destino, const TXMLCadastro& origem);
+
+// True when the text is the manager's report of a failure instead of an answer.
+bool ehExcecaoDoGerenciador(const QString& resposta);
+
+// The manager's failure text without its markers "EspdManNFeException", "EXCEPTION", "|" and
+// ";" (ignoring case).
+QString limparExcecao(const QString& resposta);
+
+} // namespace registration

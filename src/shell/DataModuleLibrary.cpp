@@ -1,0 +1,117 @@
+#include "shell/DataModuleLibrary.h"
+
+#include "db/Query.h"
+#include "shell/Configuracao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace shell {
+
+int inteiroOuPadrao(const QString& texto, int padrao) {
+    bool ok = false;
+    const int value = texto.trimmed().toInt(&ok);
+    return ok ? value : padrao;
+}
+
+double numeroOuPadrao(const QString& texto, double padrao) {
+    bool ok = false;
+    const double value = texto.trimmed().toDouble(&ok);
+    return ok ? value : padrao;
+}
+
+TDataModule_Library::TDataModule_Library(const QString& pastaExecutavel)
+    : Database1(db::Connection::dataBase()) {
+    Database1.setAfterConnect([this](db::Connection& c) { Database1AfterConnect(c); });
+    DataModuleCreate(pastaExecutavel);
+}
+
+TDataModule_Library::~TDataModule_Library() {
+    setIdioma(1);
+    Database1.setAfterConnect({});
+    Database1.disconnect();
+}
+
+// The grid texts: an INI file with one section per language index ("[1]", "[2]", ...) of
+// "original=translation" lines; the module uses the section of language 1.
+void TDataModule_Library::DataModuleCreate(const QString& pastaExecutavel) {
+    const QString path = QDir(pastaExecutavel).filePath("traducaodevexpress.ini");
+    if (!QFileInfo::exists(path))
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup("1");
+    for (const QString& key : file.childKeys())
+        textosGrid_[key] = file.value(key).toString();
+    file.endGroup();
+}
+
+QStringList TDataModule_Library::lerParametrosSessao() {
+    QStringList lines;
+    db::Query query("select * from korva.korva_session where name like '*BDE*%' order by n_value",
+                    Database1);
+    query.exec();
+    while (query.next()) {
+        QString name = query.value("name").toString();
+        name.remove("*BDE*", Qt::CaseSensitive);
+        lines << name + "=" + query.value("c_value").toString();
+    }
+    db::execute("delete from korva.korva_session where name like '*BDE*%'", {}, Database1);
+    return lines;
+}
+
+void TDataModule_Library::sincronizar(const QSqlDatabase& sessaoHost) {
+    Database1.closeDatasets();
+    Database1.disconnect();
+    Database1.attach(sessaoHost);
+    const QStringList lines = lerParametrosSessao();
+    Database1.detach();
+    Database1.setParams(lines);
+    Database1.attach(sessaoHost);
+    setIdioma(inteiroOuPadrao(Database1.param("LANGUAGE"), 1));
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Connection& connection) {
+    const QString senhaPapel = Configuracao::valor("Banco/SenhaPapel");
+    Q_UNUSED(senhaPapel); // PostgreSQL roles are enabled without a password of their own.
+    const QString role = connection.dialect().enableRole("KORVA_USER");
+    if (!role.isEmpty())
+        db::executeDirect(role, connection);
+    db::execute(connection.dialect().callProgram("KORVA.SET_NLS_PARAMETERS", {}), {}, connection);
+    const double empresa = numeroOuPadrao(connection.param("DEFAULT COMPANY"), 1);
+    db::execute(connection.dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
+                                                 {{"p_empresa", ":empresa"}}),
+                {{"empresa", empresa}}, connection);
+}
+
+QString TDataModule_Library::nomeIdioma(int idioma) {
+    switch (idioma) {
+    case 2:
+        return "Spanish";
+    case 3:
+        return "English";
+    default:
+        return "Portuguese";
+    }
+}
+
+// Portuguese is the source language; Spanish and English come from the translation files
+// beside the library ("translations/roteirizacao_es.qm", "..._en.qm").
+void TDataModule_Library::setIdioma(int idioma) {
+    idioma_ = (idioma >= 1 && idioma <= 3) ? idioma : 1;
+    if (tradutor_) {
+        QCoreApplication::removeTranslator(tradutor_);
+        delete tradutor_;
+        tradutor_ = nullptr;
+    }
+    if (idioma_ == 1)
+        return;
+    tradutor_ = new QTranslator;
+    const QString suffix = idioma_ == 2 ? "es" : "en";
+    if (tradutor_->load("roteirizacao_" + suffix, Configuracao::pastaPadrao() + "/translations"))
+        QCoreApplication::installTranslator(tradutor_);
+}
+
+} // namespace shell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+namespace shell {
+
+// The shared data module of the library: owns the connection Database1 ("Data_Base"), the
+// interface language and the grid texts.
+class TDataModule_Library {
+  public:
+    // Runs DataModuleCreate with the folder of the host's executable.
+    explicit TDataModule_Library(const QString& pastaExecutavel);
+    ~TDataModule_Library();
+
+    db::Connection& Database1;
+
+    // The handover of the host's open session (DBSync steps 3 to 9).
+    void sincronizar(const QSqlDatabase& sessaoHost);
+    // Reads the "*BDE*" rows of the session table into parameter lines and deletes them.
+    QStringList lerParametrosSessao();
+
+    // After the plug-in connected by itself: role, session settings, default company.
+    void Database1AfterConnect(db::Connection& connection);
+
+    // Interface language: 1 Portuguese, 2 Spanish, 3 English.
+    int idioma() const { return idioma_; }
+    static QString nomeIdioma(int idioma);
+    void setIdioma(int idioma);
+
+    // Grid texts from the translation file (empty map when there is none).
+    const QMap<QString, QString>& textosGrid() const { return textosGrid_; }
+
+  private:
+    void DataModuleCreate(const QString& pastaExecutavel);
+
+    int idioma_ = 1;
+    QTranslator* tradutor_ = nullptr;
+    QMap<QString, QString> textosGrid_;
+};
+
+// Converts a parameter text to an integer (or a number) with a default for absent, empty or
+// non-numeric values.
+int inteiroOuPadrao(const QString& texto, int padrao);
+double numeroOuPadrao(const QString& texto, double padrao);
+
+} // namespace shell

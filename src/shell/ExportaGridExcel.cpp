@@ -1,0 +1,39 @@
+#include "shell/ExportaGridExcel.h"
+
+#include "shell/Erro.h"
+#include "shell/Interacao.h"
+#include "shell/excel/XlsWriter.h"
+#include "shell/excel/XlsxWriter.h"
+
+#include <QFileInfo>
+
+namespace shell {
+
+QString EscolheArquivoExcel() {
+    Interacao& ui = interacao();
+    const QString file = ui.chooseSaveFile(QStringLiteral("Exportar dados do grid"),
+                                           QStringLiteral("Excel XLSX (*.xlsx);;Excel XLS (*.xls)"),
+                                           QStringLiteral("Null"));
+    if (file.isEmpty())
+        return {};
+    if (QFileInfo::exists(file) &&
+        !ui.confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")))
+        return {};
+    return file;
+}
+
+void ExportaGridExcel(const SheetData& grid) {
+    const QString file = EscolheArquivoExcel();
+    if (file.isEmpty())
+        return;
+    const QString extension = QFileInfo(file).suffix().toUpper();
+    if (extension == QLatin1String("XLS"))
+        writeXls(file, grid);
+    else if (extension == QLatin1String("XLSX"))
+        writeXlsx(file, grid);
+    else
+        throw Erro(QStringLiteral("Extensão de arquivo não suportada!"));
+    interacao().information(QStringLiteral("Exportação do grid concluída."));
+}
+
+} // namespace shell

@@ -1,0 +1,133 @@
+#include "shell/QueryHelpers.h"
+
+#include "db/Query.h"
+#include "shell/Erro.h"
+
+namespace shell {
+
+namespace {
+const db::Dialect& dialect() { return db::Connection::dataBase().dialect(); }
+} // namespace
+
+QDateTime DataServidor() {
+    db::Query query("SELECT " + dialect().serverTime() + " AS \"Data\"");
+    query.exec();
+    query.next();
+    return query.value("Data").toDateTime();
+}
+
+double ProximoSequencial(const QString& sequencia) {
+    const QString nome = sequencia.trimmed();
+    try {
+        db::Query query("SELECT " + dialect().nextValue(nome) + " AS SEQUENCIAL");
+        query.exec();
+        if (!query.next())
+            throw Erro(nome);
+        return query.value("SEQUENCIAL").toDouble();
+    } catch (...) {
+        throw Erro("Sequence " + nome + " não existe!");
+    }
+}
+
+QString UsuarioBanco() {
+    return db::scalar("SELECT " + dialect().sessionUser() + " AS \"USER\"").toString();
+}
+
+QVariant EmpresaCorrente() {
+    return db::scalar("SELECT " + dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") +
+                      "() AS EMPRESA")
+        .toInt();
+}
+
+QString NomeEmpresa(double codigo) {
+    if (codigo <= 0)
+        return "<Todas>";
+    return db::scalar("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA "
+                      "WHERE Codigo_Empresa=:empresa",
+                      {{"empresa", codigo}})
+        .toString()
+        .toUpper();
+}
+
+QString buscaCampoSql(const QString& tabela, const QString& campo, const QString& chave,
+                      const QString& condicao) {
+    QString sql = "SELECT " + campo + " FROM " + tabela + " WHERE " + chave + " = :1";
+    if (!condicao.isEmpty())
+        sql += "\nAND (" + condicao + ")";
+    return sql;
+}
+
+// The key is always compared as text: the server converts it to the column's type. A null key
+// is the empty text, which the host's server takes as null (it finds no row).
+QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& chave,
+                    const QString& condicao, const QVariant& valor) {
+    db::Query query(buscaCampoSql(tabela, campo, chave, condicao));
+    const QString texto = valor.isNull() ? QString() : valor.toString();
+    query.bind("1", texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto));
+    query.exec();
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void LimpaClausulaIn(int chave) {
+    db::execute("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", chave}});
+}
+
+namespace {
+
+QString colunaDoValor(const QVariant& valor) {
+    if (valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::UChar:
+        return "NUMERO ) ";
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return "DATA )";
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return "CARACTER ) ";
+    default:
+        return {};
+    }
+}
+
+QString comoTexto(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QDate)
+        return valor.toDate().toString("yyyy-MM-dd 00:00:00");
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    if (valor.typeId() == QMetaType::UChar)
+        return QString::number(valor.toUInt());
+    return valor.toString();
+}
+
+} // namespace
+
+void InsereClausulaIn(int chave, const QVariant& valor) {
+    const QString coluna = colunaDoValor(valor);
+    if (coluna.isEmpty())
+        throw Erro("Tipo de dado inválido!");
+    db::Query query("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
+                    "\nVALUES ( :CHAVE , :DADOS )");
+    query.bind("CHAVE", chave);
+    query.bind("DADOS", comoTexto(valor));
+    query.exec();
+}
+
+QString SubstituiTexto(const QString& texto, const QString& procura, const QString& troca) {
+    if (procura.isEmpty())
+        return texto;
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = texto.indexOf(procura, from); at >= 0; at = texto.indexOf(procura, from)) {
+        result += texto.mid(from, at - from) + troca;
+        from = at + procura.size();
+    }
+    return result + texto.mid(from);
+}
+
+} // namespace shell

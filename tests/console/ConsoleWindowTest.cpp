@@ -1,0 +1,299 @@
+#include "PedidosFixture.h"
+
+#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "db/Dataset.h"
+#include "db/Query.h"
+#include "shell/Guard.h"
+#include "support/FakeInteracao.h"
+#include "widgets/DataGrid.h"
+#include "widgets/ProgressPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPrintPreviewDialog>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gmock/gmock.h>
+#include <memory>
+
+namespace {
+
+using ::testing::ElementsAre;
+using Console = TF_IntegracaoPedidosRoteirizacao;
+
+class ConsoleWindowTest : public PedidosFixture {
+  protected:
+    void SetUp() override {
+        PedidosFixture::SetUp();
+        if (IsSkipped())
+            return;
+        shell::setErrorHandler([this](const QString& m) { erros << m; });
+    }
+    void TearDown() override {
+        janela.reset();
+        shell::setErrorHandler({});
+        PedidosFixture::TearDown();
+    }
+
+    void empresaDaSessao(int codigo) {
+        db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
+                                                       {{"p_empresa", ":empresa"}}),
+                    {{"empresa", codigo}});
+    }
+    void layoutDaEmpresa(int codigo, const QVariant& layout) {
+        db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = :layout "
+                    "WHERE CODIGO_EMPRESA = :empresa",
+                    {{"layout", layout}, {"empresa", codigo}});
+    }
+
+    Console& abrir() {
+        janela = std::make_unique<Console>();
+        janela->show();
+        QApplication::processEvents();
+        return *janela;
+    }
+
+    bool botaoVisivel(QToolButton* botao) const {
+        for (QAction* acao : janela->ToolBar1->actions())
+            if (janela->ToolBar1->widgetForAction(acao) == botao)
+                return acao->isVisible();
+        return false;
+    }
+    static bool abaVisivel(QTabWidget* paginas, QWidget* aba) {
+        return paginas->isTabVisible(paginas->indexOf(aba));
+    }
+    // As the person does it: a click on the tab's title.
+    static void clicarAba(QTabWidget* paginas, QWidget* aba) {
+        QTabBar* barra = paginas->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {},
+                          barra->tabRect(paginas->indexOf(aba)).center());
+    }
+    void escolherEmpresa(int codigo) {
+        const int indice = janela->cmbEmpresa->findData(codigo);
+        janela->cmbEmpresa->setCurrentIndex(indice);
+        emit janela->cmbEmpresa->activated(indice);
+    }
+    void localizar(QWidget* aba) {
+        janela->pgPedidos->setCurrentWidget(aba);
+        janela->edtDataInicial->setDate(dia(1));
+        janela->edtDataFinal->setDate(dia(28));
+        QTest::mouseClick(janela->B_Localizar, Qt::LeftButton);
+    }
+    static QList<int> marcas(db::Dataset* lista) {
+        QList<int> valores;
+        for (int row = 0; row < lista->recordCount(); ++row)
+            valores << lista->value(row, "SELECIONADO").toInt();
+        return valores;
+    }
+
+    testsupport::FakeInteracao pessoa;
+    QStringList erros;
+    std::unique_ptr<Console> janela;
+};
+
+// What each planner layout shows when the window opens for the session's company.
+TEST_P(ConsoleWindowTest, LayoutDecidesCaptionAndControls) {
+    struct Caso {
+        QVariant layout;
+        QString titulo;
+        bool retorno, carga, produtos, veiculos, clientes;
+        QString gerar;
+    };
+    const QVector<Caso> casos{
+        {1, "Integração Pedidos Roteirizador", false, false, true, true, true, "&Gerar"},
+        {2, "Integração Pedidos - Visilog", true, false, true, true, true, "&Gerar"},
+        {3, "Integração Pedidos Pathfind", true, true, true, true, true, "&Gerar"},
+        {4, "Integração Pedidos Ravex 2.0", true, true, false, true, false, "Enviar"},
+        {5, "Integração Pedidos Roadnet", true, true, true, true, true, "&Gerar"},
+        {9, "Integração Roteirização", false, false, true, true, true, "&Gerar"},
+        {QVariant(), "Integração Roteirização", false, false, true, true, true, "&Gerar"},
+    };
+    empresaDaSessao(1);
+    for (const Caso& caso : casos) {
+        layoutDaEmpresa(1, caso.layout);
+        Console& w = abrir();
+        const std::string nome = caso.layout.toString().toStdString();
+        EXPECT_EQ(w.windowTitle(), caso.titulo) << nome;
+        EXPECT_EQ(botaoVisivel(w.B_ProcessarRetorno), caso.retorno) << nome;
+        EXPECT_EQ(abaVisivel(w.pgPedidos, w.tabPedidoRoteirizado), caso.retorno) << nome;
+        EXPECT_EQ(abaVisivel(w.pgPrincipal, w.tbCargaInicial), caso.carga) << nome;
+        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbProdutos), caso.produtos) << nome;
+        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbVeiculos), caso.veiculos) << nome;
+        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbCargaClientes), caso.clientes) << nome;
+        EXPECT_EQ(w.B_Gerar->text(), caso.gerar) << nome;
+        EXPECT_EQ(w.btnCargaVeiculos->text(), caso.gerar == "Enviar" ? "Enviar" : "Gerar Carga");
+        EXPECT_EQ(w.cxGridVeiculos->isColumnVisible("ID_INTEGRACAO_RAVEX"), caso.gerar == "Enviar");
+        EXPECT_EQ(w.cmbEmpresa->currentText(), " 01 - ACME");
+        EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tabPedidos);
+        EXPECT_EQ(w.pgPedidos->currentWidget(), w.tabPedidoPendente);
+        EXPECT_FALSE(w.pnlProgressBar->isVisible());
+    }
+    EXPECT_THAT(erros, ::testing::IsEmpty());
+}
+
+TEST_P(ConsoleWindowTest, SwitchingCompanyShowsItsControlsButKeepsTheCaption) {
+    empresa(2, "BETA", 3);
+    layoutDaEmpresa(1, 1);
+    empresaDaSessao(1);
+    Console& w = abrir();
+    ASSERT_FALSE(botaoVisivel(w.B_ProcessarRetorno));
+
+    escolherEmpresa(2);
+    EXPECT_TRUE(botaoVisivel(w.B_ProcessarRetorno));
+    EXPECT_TRUE(abaVisivel(w.pgPedidos, w.tabPedidoRoteirizado));
+    EXPECT_TRUE(abaVisivel(w.pgPrincipal, w.tbCargaInicial));
+    EXPECT_EQ(w.windowTitle(), "Integração Pedidos Roteirizador");
+
+    escolherEmpresa(1);
+    EXPECT_FALSE(botaoVisivel(w.B_ProcessarRetorno));
+    EXPECT_FALSE(abaVisivel(w.pgPrincipal, w.tbCargaInicial));
+}
+
+TEST_P(ConsoleWindowTest, RoadnetShowsClientsAndProductsOnceTheUserOpensInitialLoad) {
+    layoutDaEmpresa(1, 5);
+    empresaDaSessao(1);
+    insert("KORVA_MAT.FAMILIA", {{"CODIGO_FAMILIA", 1}, {"NOME", "FRIOS"}});
+    insert("KORVA_MAT.GRUPO", {{"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 10}, {"NOME", "QUEIJOS"}});
+    Console& w = abrir();
+    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbVeiculos));
+    EXPECT_FALSE(w.qryProdutos->isOpen());
+
+    clicarAba(w.pgPrincipal, w.tbCargaInicial);
+    EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tbCargaInicial);
+    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbCargaClientes));
+    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbProdutos));
+    EXPECT_FALSE(abaVisivel(w.pgCargaInicial, w.tbVeiculos));
+    ASSERT_TRUE(w.qryProdutos->isOpen());
+    EXPECT_EQ(w.qryProdutos->recordCount(), 1);
+    EXPECT_THAT(erros, ::testing::IsEmpty());
+}
+
+TEST_P(ConsoleWindowTest, ShowingOrdersTabActivatesPending) {
+    layoutDaEmpresa(1, 3);
+    empresaDaSessao(1);
+    Console& w = abrir();
+    w.pgPedidos->setCurrentWidget(w.tabPedidoEnviado);
+    clicarAba(w.pgPrincipal, w.tbCargaInicial);
+    clicarAba(w.pgPrincipal, w.tabPedidos);
+    EXPECT_EQ(w.pgPedidos->currentWidget(), w.tabPedidoPendente);
+}
+
+// "Selecionar Todos" under a filter marks only the rows shown; inverting twice restores.
+TEST_P(ConsoleWindowTest, MarksFollowTheGridFilter) {
+    cliente(20, {{"CIDADE", "SANTOS"}});
+    cliente(21, {{"CIDADE", "CAMPINAS"}});
+    for (int p = 1; p <= 4; ++p) {
+        pedido(p, {{"CODIGO_CLIENTE", p % 2 ? 20 : 21}});
+        item(p);
+    }
+    empresaDaSessao(1);
+    Console& w = abrir();
+    localizar(w.tabPedidoPendente);
+    ASSERT_EQ(w.Q_Pedidos->recordCount(), 4);
+
+    w.cxGridPendentes->setFilterText("CIDADE", "SANTOS");
+    QTest::mouseClick(w.b_SelecionarTodos, Qt::LeftButton);
+    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(1, 0, 1, 0));
+    EXPECT_EQ(w.cxGridPendentes->currentRow(), 2);
+
+    w.cxGridPendentes->clearFilters();
+    QTest::mouseClick(w.b_InverterSelecao, Qt::LeftButton);
+    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 1, 0, 1));
+    QTest::mouseClick(w.b_InverterSelecao, Qt::LeftButton);
+    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(1, 0, 1, 0));
+    QTest::mouseClick(w.b_DesmarcarTodos, Qt::LeftButton);
+    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 0, 0, 0));
+
+    localizar(w.tabPedidoPendente); // a reread list forgets its marks
+    QTest::mouseClick(w.b_SelecionarTodos, Qt::LeftButton);
+    localizar(w.tabPedidoPendente);
+    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_P(ConsoleWindowTest, LocalizarRereadsOnlyTheListOfTheTab) {
+    pedido(1);
+    item(1);
+    pedido(2);
+    item(2);
+    integracao(2, "E");
+    empresaDaSessao(1);
+    Console& w = abrir();
+    localizar(w.tabPedidoEnviado);
+    EXPECT_FALSE(w.Q_Pedidos->isOpen());
+    ASSERT_TRUE(w.Q_PedidosEnviados->isOpen());
+    EXPECT_EQ(w.Q_PedidosEnviados->value(0, "SEQUENCIAL_PEDIDO").toInt(), 2);
+    EXPECT_TRUE(w.qryRetorno->isOpen());
+    EXPECT_FALSE(w.pnlProgressBar->isVisible());
+    EXPECT_EQ(w.Q_PedidosEnviados->displayFormat("TOTAL_PESO"), "##,##0.00");
+}
+
+TEST_P(ConsoleWindowTest, CancelledOrdersAreRedOnTheSentList) {
+    for (const auto& [p, situacao] : QVector<QPair<int, QString>>{{1, "L"}, {2, "C"}, {3, "R"}}) {
+        pedido(p, {{"SITUACAO", situacao}});
+        item(p);
+        integracao(p, "E");
+    }
+    empresaDaSessao(1);
+    Console& w = abrir();
+    localizar(w.tabPedidoEnviado);
+    widgets::GridModel* modelo = w.cxGridEnviados->model();
+    QStringList cores;
+    for (int row = 0; row < 3; ++row)
+        cores << modelo->data(modelo->indexOfSourceRow(row, 1), Qt::ForegroundRole)
+                     .value<QColor>()
+                     .name();
+    EXPECT_THAT(cores, ElementsAre("#000000", "#ff0000", "#ff0000"));
+}
+
+TEST_P(ConsoleWindowTest, EmptyListsNeitherPrintNorExport) {
+    empresaDaSessao(1);
+    Console& w = abrir();
+    localizar(w.tabPedidosInconsistente);
+    QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+    ASSERT_EQ(pessoa.messages.size(), 1);
+    EXPECT_EQ(pessoa.messages[0].kind, "warning");
+    EXPECT_EQ(pessoa.messages[0].text.toStdString(),
+              "ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão");
+
+    localizar(w.tabPedidoPendente);
+    pessoa.files.enqueue("/nao/deve/ser/usado.xlsx");
+    QTest::mouseClick(w.btnExportaExcel, Qt::LeftButton);
+    localizar(w.tabPedidoEnviado);
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(pessoa.files.size(), 1); // no file was asked for
+    EXPECT_EQ(pessoa.messages.size(), 1);
+    EXPECT_THAT(erros, ::testing::IsEmpty());
+}
+
+TEST_P(ConsoleWindowTest, PrintOpensPreviewWithoutBlocking) {
+    pedido(1, {{"SITUACAO_SINTEGRA", "B"}});
+    item(1);
+    empresaDaSessao(1);
+    Console& w = abrir();
+    localizar(w.tabPedidosInconsistente);
+    QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+    auto* preview = w.findChild<QPrintPreviewDialog*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(pessoa.messages.isEmpty());
+    preview->close();
+}
+
+TEST_P(ConsoleWindowTest, LocalizarWithoutCompanyIsAConversionError) {
+    empresaDaSessao(77); // not a company of the list
+    Console& w = abrir();
+    EXPECT_EQ(w.cmbEmpresa->currentIndex(), -1);
+    QTest::mouseClick(w.B_Localizar, Qt::LeftButton);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_THAT(erros[0].toStdString(), ::testing::HasSubstr("não é um valor inteiro válido"));
+    EXPECT_FALSE(w.Q_Pedidos->isOpen());
+}
+
+KORVA_BOTH_BACKENDS(ConsoleWindowTest);
+
+} // namespace

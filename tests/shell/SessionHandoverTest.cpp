@@ -1,0 +1,137 @@
+#include "db/Query.h"
+#include "devdb/DevDb.h"
+#include "shell/Configuracao.h"
+#include "shell/DataModuleLibrary.h"
+#include "shell/Erro.h"
+#include "shell/Relogio.h"
+#include "shell/ui/Biblioteca.h"
+#include "support/FakeInteracao.h"
+#include "support/TestDatabase.h"
+
+#include <QDialog>
+#include <QTemporaryFile>
+
+using namespace shell;
+using testsupport::DatabaseTest;
+using testsupport::FakeInteracao;
+
+namespace {
+
+class ConsoleStandIn : public QDialog {
+    Q_OBJECT
+};
+
+class SessionHandoverTest : public DatabaseTest {
+  protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        Biblioteca::setFabricaConsole([] { return new ConsoleStandIn; });
+    }
+    void TearDown() override {
+        Biblioteca::LibExit();
+        DatabaseTest::TearDown();
+    }
+    void sessionRow(const QString& name, const QString& value, int order) {
+        insert("KORVA.KORVA_SESSION", {{"name", name}, {"c_value", value}, {"n_value", order}});
+    }
+    FakeInteracao person;
+};
+
+} // namespace
+
+KORVA_BOTH_BACKENDS(SessionHandoverTest);
+
+TEST_P(SessionHandoverTest, TakesOverParametersInOrderAndConsumesRows) {
+    sessionRow("*BDE*LANGUAGE", "3", 3);
+    sessionRow("*BDE*USER NAME", "VENDAS", 1);
+    sessionRow("*BDE*SERVER*BDE* NAME", "korva", 2);
+    sessionRow("OTHER", "kept", 4);
+
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+
+    EXPECT_EQ(connection().params(),
+              QStringList({"USER NAME=VENDAS", "SERVER NAME=korva", "LANGUAGE=3"}));
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 3);
+    EXPECT_EQ(TDataModule_Library::nomeIdioma(3), "English");
+    EXPECT_EQ(count("KORVA.KORVA_SESSION", "name LIKE '*BDE*%'"), 0);
+    EXPECT_EQ(count("KORVA.KORVA_SESSION"), 1);
+    EXPECT_TRUE(connection().isConnected());
+}
+
+TEST_P(SessionHandoverTest, SecondSyncWithoutRowsEmptiesParametersAndLanguageDefaults) {
+    sessionRow("*BDE*LANGUAGE", "2", 1);
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 2);
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_TRUE(connection().params().isEmpty());
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 1);
+    EXPECT_TRUE(connection().isConnected());
+}
+
+TEST_P(SessionHandoverTest, NonNumericLanguageIsPortuguese) {
+    sessionRow("*BDE*LANGUAGE", "english", 1);
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 1);
+}
+
+TEST_P(SessionHandoverTest, NonModalConsoleMakesNoClockQueryAndStaysOpen) {
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_EQ(Biblioteca::abrirConsole(false), 0);
+    EXPECT_TRUE(person.modalWindows.isEmpty());
+}
+
+TEST_P(SessionHandoverTest, ModalConsoleOpensWhenClocksAgree) {
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_EQ(Biblioteca::abrirConsole(true), 0);
+    EXPECT_EQ(person.modalClasses, QStringList{"ConsoleStandIn"});
+    EXPECT_TRUE(person.texts("warning").isEmpty());
+}
+
+// Connecting by itself: role password from the settings, session settings, default company.
+TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndNeedsRolePassword) {
+    QTemporaryFile ini;
+    ASSERT_TRUE(ini.open());
+    qputenv("ROTEIRIZACAO_CONFIG", ini.fileName().toUtf8());
+    db::Connection& own = db::Connection::named("own");
+    own.setAfterConnect([](db::Connection& c) { Biblioteca::dataModule()->Database1AfterConnect(c); });
+    Biblioteca::carregar();
+    own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=4"});
+    db::Connection::setOpenHook([](db::Connection& c) { devdb::installHostPrograms(c.database()); });
+    try {
+        own.connect();
+        FAIL() << "connected without the role password";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.text().contains("Banco/SenhaPapel")) << e.text().toStdString();
+    }
+    ini.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
+    ini.flush();
+    own.connect();
+    EXPECT_EQ(db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()",
+                         {}, own)
+                  .toInt(),
+              4);
+    own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=x"});
+    own.connect();
+    EXPECT_EQ(db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()",
+                         {}, own)
+                  .toInt(),
+              1);
+    own.disconnect();
+    db::Connection::setOpenHook({});
+    qunsetenv("ROTEIRIZACAO_CONFIG");
+}
+
+TEST(ClockCheckTest, ThreeHoursEitherWayIsTheBound) {
+    const QDateTime local(QDate(2024, 12, 13), QTime(12, 0));
+    struct Case {
+        int minutes;
+        bool opens;
+    };
+    for (const Case& c : {Case{179, true}, Case{-179, true}, Case{180, true}, Case{-180, true},
+                          Case{181, false}, Case{-181, false}})
+        EXPECT_EQ(relogiosConferem(local.addSecs(c.minutes * 60), local), c.opens) << c.minutes;
+}
+
+#include "SessionHandoverTest.moc"
