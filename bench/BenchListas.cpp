@@ -34,7 +34,9 @@ struct Periodo {
     QDate fim;
 };
 
-double segundos(QElapsedTimer& relogio) { return relogio.nsecsElapsed() / 1e9; }
+double segundos(QElapsedTimer& relogio) {
+    return relogio.nsecsElapsed() / 1e9;
+}
 
 // The company with most orders, its date column and the days its orders span.
 Periodo periodoPrincipal() {
@@ -49,8 +51,9 @@ Periodo periodoPrincipal() {
                                       {{"e", p.empresa}})
                                .toString();
     p.coluna = filtro == "F" ? "DATA_FATURAMENTO" : filtro == "T" ? "DATA_ENTREGA" : "DATA_EMISSAO";
-    db::Query datas(QString("SELECT MIN(%1), MAX(%1) FROM KORVA_VEN.PEDIDO WHERE CODIGO_EMPRESA = :e")
-                        .arg(p.coluna));
+    db::Query datas(
+        QString("SELECT MIN(%1), MAX(%1) FROM KORVA_VEN.PEDIDO WHERE CODIGO_EMPRESA = :e")
+            .arg(p.coluna));
     datas.bind("e", p.empresa).exec();
     datas.next();
     p.inicio = datas.value(0).toDateTime().date();
@@ -91,9 +94,10 @@ double medirLista(const Periodo& p, console::ListaPedidos tipo, const QString& n
 
 double medirSelectSimples(const Periodo& p) {
     db::Dataset pedidos;
-    pedidos.setSql(QString("SELECT PED.* FROM KORVA_VEN.PEDIDO PED WHERE PED.CODIGO_EMPRESA = :E "
-                           "AND PED.%1 >= :I AND %2 <= :F")
-                       .arg(p.coluna, db::Connection::dataBase().dialect().truncDay("PED." + p.coluna)));
+    pedidos.setSql(
+        QString("SELECT PED.* FROM KORVA_VEN.PEDIDO PED WHERE PED.CODIGO_EMPRESA = :E "
+                "AND PED.%1 >= :I AND %2 <= :F")
+            .arg(p.coluna, db::Connection::dataBase().dialect().truncDay("PED." + p.coluna)));
     pedidos.setParam("E", p.empresa);
     pedidos.setParam("I", p.inicio);
     pedidos.setParam("F", p.fim);
@@ -172,10 +176,8 @@ void medirPostgres(const QString& servidor) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
     administrar(servidor, "CREATE DATABASE " + banco);
     try {
-        medir("PostgreSQL", QString("postgresql://%1@%2:%3/%4")
-                                .arg(url.user, url.host)
-                                .arg(url.port)
-                                .arg(banco));
+        medir("PostgreSQL",
+              QString("postgresql://%1@%2:%3/%4").arg(url.user, url.host).arg(url.port).arg(banco));
     } catch (...) {
         administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
         throw;

@@ -31,7 +31,7 @@ ContadorComandos::ContadorComandos(db::Connection& conexao)
         sqlite3_trace_v2(nativo(conexao_.database()), SQLITE_TRACE_STMT, contar, nullptr);
         return;
     }
-    db::execute("SET track_functions = 'all'", {}, conexao_);
+    db::executeDirect("SET track_functions = 'all'", conexao_);
     conexao_.startTransaction();
 }
 

@@ -27,6 +27,8 @@ bool registerCommand(Command command) {
     return true;
 }
 
-const std::map<QString, Command>& commands() { return registry(); }
+const std::map<QString, Command>& commands() {
+    return registry();
+}
 
 } // namespace cli

@@ -10,7 +10,8 @@ namespace cli {
 // or No, files come from options, progress is one line per step.
 class TerminalInteracao : public shell::Interacao {
   public:
-    TerminalInteracao(QTextStream& out, QTextStream& err, bool sim) : out_(out), err_(err), sim_(sim) {}
+    TerminalInteracao(QTextStream& out, QTextStream& err, bool sim)
+        : out_(out), err_(err), sim_(sim) {}
 
     void setArquivo(const QString& path) { arquivo_ = path; }
 

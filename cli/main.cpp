@@ -43,7 +43,8 @@ void usage(QTextStream& err) {
 }
 
 void connect(const Arguments& a) {
-    db::Connection::setOpenHook([](db::Connection& c) { devdb::installHostPrograms(c.database()); });
+    db::Connection::setOpenHook(
+        [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
     db::Connection& connection = db::Connection::dataBase();
     QStringList params{"SERVER NAME=" + a.options.at("db")};
     if (a.options.count("empresa"))

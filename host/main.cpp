@@ -42,7 +42,8 @@ Plugin loadPlugin() {
     if (!p.handle)
         throw db::DbError(QString("Não foi possível carregar o plug-in: %1").arg(dlerror()));
     p.dbSync = reinterpret_cast<DBSyncFn>(dlsym(p.handle, "DBSync"));
-    p.abrir = reinterpret_cast<ExFIntegracaoFn>(dlsym(p.handle, "Ex_F_IntegracaoPedidosRoteirizacao"));
+    p.abrir =
+        reinterpret_cast<ExFIntegracaoFn>(dlsym(p.handle, "Ex_F_IntegracaoPedidosRoteirizacao"));
     p.libExit = reinterpret_cast<LibExitFn>(dlsym(p.handle, "LibExit"));
     if (!p.dbSync || !p.abrir || !p.libExit)
         throw db::DbError("O plug-in não oferece as três entradas esperadas.");
@@ -81,9 +82,9 @@ int runConsole(const QCommandLineParser& args) {
     db::Connection& host = db::Connection::named("host");
     host.attach(session);
     const int empresa = args.value("empresa").toInt();
-    db::execute(host.dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                           {{"p_empresa", ":empresa"}}),
-                {{"empresa", empresa}}, host);
+    db::execute(
+        host.dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":empresa"}}),
+        {{"empresa", empresa}}, host);
     writeSessionRows(host, url.toString(), args.value("language").toInt(), empresa);
 
     Plugin plugin = loadPlugin();
@@ -98,7 +99,9 @@ int runConsole(const QCommandLineParser& args) {
     plugin.libExit();
     dlclose(plugin.handle);
     const int left = db::scalar("SELECT COUNT(*) FROM KORVA.KORVA_SESSION WHERE name LIKE "
-                                "'*BDE*%'", {}, host).toInt();
+                                "'*BDE*%'",
+                                {}, host)
+                         .toInt();
     host.detach();
     if (left != 0)
         std::fprintf(stderr, "korva-host: %d session rows were left behind\n", left);
@@ -125,9 +128,8 @@ bool wantsWindows(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // Creating the database needs no display; the console does.
-    std::unique_ptr<QCoreApplication> app(wantsWindows(argc, argv)
-                                              ? new QApplication(argc, argv)
-                                              : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(
+        wantsWindows(argc, argv) ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCommandLineParser args;
     args.setApplicationDescription("Development host of the routing-integration plug-in.");
     args.addHelpOption();

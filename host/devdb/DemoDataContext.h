@@ -36,7 +36,6 @@ struct DemoProduct {
     double pesoLiquido = 0;
     double preco = 0;        // per unit, or per kilo when priced by the kilo
     bool precoPorKg = false; // weight unit "KG": a unit item costs weight x price
-    bool ativo = true;
 };
 
 struct DemoContext {

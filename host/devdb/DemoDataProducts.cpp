@@ -83,7 +83,7 @@ void insertProdutos(DemoContext& context) {
                       p.caixa, p.pesoBruto, p.pesoLiquido, unidade, textOrNull(p.unidadePeso),
                       unidade, textOrNull(p.classificacao), p.preco});
         const bool porKg = QString::fromUtf8(p.unidadePeso) == "KG" || unidade == "KG";
-        context.products.push_back({p.codigo, p.porPeso, p.pesoLiquido, p.preco, porKg, p.ativo});
+        context.products.push_back({p.codigo, p.porPeso, p.pesoLiquido, p.preco, porKg});
     }
     materiais.finish();
     produtos.finish();

@@ -70,9 +70,9 @@ QVector<Coluna> colunas(const db::Dialect& d) {
         {"OBSERVACAO_PEDIDO",
          "SUBSTR(COALESCE(NULLIF(PED.OBSERVACAO_PEDIDO, ''), C.NOME_FANTAZIA), 1, 20)", Todas},
         {"TEMPO_SERVICO", "COALESCE(PED.HORA_FINAL - PED.HORA_INICIAL, 20)", Todas},
-        {"TOTAL_QTDE", "IT.TOTAL_QTDE", Todas},
-        {"TOTAL_PESO", "IT.TOTAL_PESO", Todas},
-        {"VALOR_TOTAL", "IT.VALOR_TOTAL", Todas},
+        {"TOTAL_QTDE", "S.TOTAL_QTDE", Todas},
+        {"TOTAL_PESO", "S.TOTAL_PESO", Todas},
+        {"VALOR_TOTAL", "S.VALOR_TOTAL", Todas},
         {"CODIGO_CLIENTE", "C.CODIGO_CLIENTE", Todas},
         {"RAZAO_SOCIAL", "C.RAZAO_SOCIAL", Todas},
         {"NOME_FANTAZIA", "C.NOME_FANTAZIA", Todas},
@@ -191,13 +191,15 @@ QString valorItem() {
         .arg(kExpedido, expedido, aExpedir);
 }
 
-QString totaisItens() {
-    return QString("SELECT I.SEQUENCIAL_PEDIDO, SUM(%1) TOTAL_QTDE, SUM(%2) TOTAL_PESO, "
-                   "SUM(%3) VALOR_TOTAL "
-                   "FROM KORVA_VEN.ITEM_PEDIDO I "
+// The orders of the inner set that have an item without label, with their item totals: the
+// driving rows of the list.
+QString pedidosComTotais() {
+    return QString("SELECT S.SEQUENCIAL_PEDIDO, S.CODIGO_CLIENTE, S.NOME_ARQUIVO, "
+                   "SUM(%1) TOTAL_QTDE, SUM(%2) TOTAL_PESO, SUM(%3) VALOR_TOTAL "
+                   "FROM PED_SEL S "
+                   "JOIN KORVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO "
                    "JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO "
-                   "WHERE I.SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM PED_SEL) "
-                   "GROUP BY I.SEQUENCIAL_PEDIDO "
+                   "GROUP BY S.SEQUENCIAL_PEDIDO, S.CODIGO_CLIENTE, S.NOME_ARQUIVO "
                    "HAVING SUM(CASE WHEN COALESCE(I.ROTULO, '') = '' THEN 1 ELSE 0 END) > 0")
         .arg(volumesItem(), pesoItem(), valorItem());
 }
@@ -211,9 +213,8 @@ QString telefones(const db::Dialect& d) {
 }
 
 QString juncoes(ListaPedidos lista) {
-    QString sql = "FROM PED_SEL S "
+    QString sql = "FROM PEDIDOS S "
                   "JOIN KORVA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO "
-                  "JOIN ITENS IT ON IT.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO "
                   "JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE "
                   "JOIN KORVA_MAT.ESTADO E ON E.UF = C.UF "
                   "LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE "
@@ -239,9 +240,9 @@ QString sqlListaPedidos(ListaPedidos lista, const db::Dialect& dialect) {
     for (const Coluna& c : colunas(dialect))
         if (c.listas & bit(lista))
             selecionadas << c.valor + " " + c.nome;
-    return "WITH PED_SEL AS (" + conjuntoPedidos(lista, dialect) + "), ITENS AS (" + totaisItens() +
-           "), TELEFONES AS (" + telefones(dialect) + ") SELECT " + selecionadas.join(", ") + " " +
-           juncoes(lista) + "ORDER BY PED.SEQUENCIAL_PEDIDO";
+    return "WITH PED_SEL AS (" + conjuntoPedidos(lista, dialect) + "), PEDIDOS AS (" +
+           pedidosComTotais() + "), TELEFONES AS (" + telefones(dialect) + ") SELECT " +
+           selecionadas.join(", ") + " " + juncoes(lista) + "ORDER BY PED.SEQUENCIAL_PEDIDO";
 }
 
 } // namespace console

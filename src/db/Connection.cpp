@@ -57,9 +57,9 @@ QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName)
     if (url.kind == DatabaseUrl::Kind::Sqlite) {
         execOrThrow(database, "PRAGMA journal_mode=DELETE");
         for (const QString& schema : hostSchemas())
-            execOrThrow(database, QString("ATTACH DATABASE '%1' AS %2")
-                                      .arg(QString(url.path + "." + schema).replace("'", "''"),
-                                           schema));
+            execOrThrow(database,
+                        QString("ATTACH DATABASE '%1' AS %2")
+                            .arg(QString(url.path + "." + schema).replace("'", "''"), schema));
     }
     return database;
 }
@@ -73,14 +73,25 @@ Connection& Connection::named(const QString& name) {
     return *it->second;
 }
 
-void Connection::releaseAll() { registry().clear(); }
+// Connections stay alive (datasets keep references to them); they only let go of their
+// sessions and forget their settings.
+void Connection::releaseAll() {
+    for (auto& [name, connection] : registry()) {
+        connection->closeDatasets();
+        connection->disconnect();
+        connection->setParams({});
+        connection->setAfterConnect({});
+    }
+}
 
 Connection::~Connection() {
     closeDatasets();
     disconnect();
 }
 
-void Connection::setOpenHook(Hook hook) { openHook() = std::move(hook); }
+void Connection::setOpenHook(Hook hook) {
+    openHook() = std::move(hook);
+}
 
 void Connection::attach(const QSqlDatabase& hostSession) {
     database_ = hostSession;
@@ -116,7 +127,9 @@ void Connection::disconnect() {
     ownConnectionName_.clear();
 }
 
-bool Connection::isConnected() const { return database_.isValid() && database_.isOpen(); }
+bool Connection::isConnected() const {
+    return database_.isValid() && database_.isOpen();
+}
 
 QSqlDatabase& Connection::database() {
     if (!isConnected())
@@ -167,7 +180,9 @@ void Connection::rollback() {
         database_.rollback();
 }
 
-void Connection::registerDataset(Dataset* dataset) { datasets_.push_back(dataset); }
+void Connection::registerDataset(Dataset* dataset) {
+    datasets_.push_back(dataset);
+}
 
 void Connection::unregisterDataset(Dataset* dataset) {
     datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());

@@ -21,7 +21,7 @@ class Connection {
 
     static Connection& named(const QString& name);
     static Connection& dataBase() { return named("Data_Base"); }
-    static void releaseAll();
+    static void releaseAll(); // every connection lets go of its session
 
     explicit Connection(QString name) : name_(std::move(name)) {}
     ~Connection();

@@ -31,7 +31,9 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
     throw DbError("Endereço de banco de dados não reconhecido: " + t);
 }
 
-QString DatabaseUrl::driverName() const { return kind == Kind::Sqlite ? "QSQLITE" : "QPSQL"; }
+QString DatabaseUrl::driverName() const {
+    return kind == Kind::Sqlite ? "QSQLITE" : "QPSQL";
+}
 
 QString DatabaseUrl::toString() const {
     if (kind == Kind::Sqlite)

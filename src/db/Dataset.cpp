@@ -10,7 +10,9 @@ Dataset::Dataset(QObject* parent, Connection& connection)
     connection_.registerDataset(this);
 }
 
-Dataset::~Dataset() { connection_.unregisterDataset(this); }
+Dataset::~Dataset() {
+    connection_.unregisterDataset(this);
+}
 
 void Dataset::open() {
     Query query(sql_, connection_);
@@ -103,9 +105,13 @@ bool Dataset::locate(const QString& field, const QVariant& value) {
     return false;
 }
 
-QVariant Dataset::field(const QString& name) const { return value(row_, name); }
+QVariant Dataset::field(const QString& name) const {
+    return value(row_, name);
+}
 
-void Dataset::setField(const QString& name, const QVariant& value) { setValue(row_, name, value); }
+void Dataset::setField(const QString& name, const QVariant& value) {
+    setValue(row_, name, value);
+}
 
 QVariant Dataset::value(int row, const QString& name) const {
     const int column = requireField(name);

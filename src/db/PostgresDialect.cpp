@@ -8,9 +8,13 @@ QString PostgresDialect::nextValue(const QString& sequence) const {
     return QString("nextval('%1')").arg(sequence.toLower());
 }
 
-QString PostgresDialect::serverTime() const { return "LOCALTIMESTAMP(0)"; }
+QString PostgresDialect::serverTime() const {
+    return "LOCALTIMESTAMP(0)";
+}
 
-QString PostgresDialect::sessionUser() const { return "UPPER(CAST(SESSION_USER AS TEXT))"; }
+QString PostgresDialect::sessionUser() const {
+    return "UPPER(CAST(SESSION_USER AS TEXT))";
+}
 
 QString PostgresDialect::truncDay(const QString& expr) const {
     return QString("date_trunc('day', %1)").arg(expr);
@@ -58,6 +62,8 @@ QVariant PostgresDialect::toBind(const QVariant& value) const {
     return value;
 }
 
-QVariant PostgresDialect::fromRead(const QVariant& value) const { return value; }
+QVariant PostgresDialect::fromRead(const QVariant& value) const {
+    return value;
+}
 
 } // namespace db

@@ -7,10 +7,11 @@
 
 namespace db {
 
-Query::Query(Connection& connection)
-    : connection_(connection), query_(connection.database()) {}
+Query::Query(Connection& connection) : connection_(connection), query_(connection.database()) {}
 
-Query::Query(const QString& sql, Connection& connection) : Query(connection) { prepare(sql); }
+Query::Query(const QString& sql, Connection& connection) : Query(connection) {
+    prepare(sql);
+}
 
 Query& Query::prepare(const QString& sql) {
     sql_ = sql;
@@ -32,7 +33,9 @@ Query& Query::exec() {
     return *this;
 }
 
-bool Query::next() { return query_.next(); }
+bool Query::next() {
+    return query_.next();
+}
 
 QVariant Query::value(const QString& column) const {
     const QSqlRecord record = query_.record();
@@ -42,11 +45,17 @@ QVariant Query::value(const QString& column) const {
     throw DbError("Campo não encontrado: " + column);
 }
 
-QVariant Query::value(int index) const { return dialect().fromRead(query_.value(index)); }
+QVariant Query::value(int index) const {
+    return dialect().fromRead(query_.value(index));
+}
 
-int Query::columnCount() const { return query_.record().count(); }
+int Query::columnCount() const {
+    return query_.record().count();
+}
 
-QString Query::columnName(int index) const { return query_.record().fieldName(index).toUpper(); }
+QString Query::columnName(int index) const {
+    return query_.record().fieldName(index).toUpper();
+}
 
 QVariant scalar(const QString& sql, const QVariantMap& values, Connection& connection) {
     Query query(sql, connection);

@@ -13,9 +13,13 @@ QString SqliteDialect::nextValue(const QString& sequence) const {
     return QString("KORVA_NEXTVAL('%1')").arg(sequence.toUpper());
 }
 
-QString SqliteDialect::serverTime() const { return "KORVA_SYSDATE()"; }
+QString SqliteDialect::serverTime() const {
+    return "KORVA_SYSDATE()";
+}
 
-QString SqliteDialect::sessionUser() const { return "KORVA_USER()"; }
+QString SqliteDialect::sessionUser() const {
+    return "KORVA_USER()";
+}
 
 QString SqliteDialect::truncDay(const QString& expr) const {
     return QString("strftime('%Y-%m-%d 00:00:00', %1)").arg(expr);
@@ -43,7 +47,9 @@ QString SqliteDialect::numberToText(const QString& expr) const {
     return QString("CAST(CAST(%1 AS INTEGER) AS TEXT)").arg(expr);
 }
 
-QString SqliteDialect::enableRole(const QString&) const { return {}; }
+QString SqliteDialect::enableRole(const QString&) const {
+    return {};
+}
 
 QVariant SqliteDialect::toBind(const QVariant& value) const {
     if (value.isNull())

@@ -26,7 +26,9 @@ void prepararCarga() {
         shell::Biblioteca::carregar();
 }
 
-__attribute__((constructor)) void aoCarregar() { prepararCarga(); }
+__attribute__((constructor)) void aoCarregar() {
+    prepararCarga();
+}
 
 } // namespace
 
@@ -42,5 +44,7 @@ __attribute__((visibility("default"))) int Ex_F_IntegracaoPedidosRoteirizacao(vo
     return shell::Biblioteca::abrirConsole(modal);
 }
 
-__attribute__((visibility("default"))) void LibExit() { shell::Biblioteca::LibExit(); }
+__attribute__((visibility("default"))) void LibExit() {
+    shell::Biblioteca::LibExit();
+}
 }

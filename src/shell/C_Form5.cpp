@@ -71,15 +71,23 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     qApp->installEventFilter(this);
 }
 
-TF_Single_Form5::~TF_Single_Form5() { qApp->removeEventFilter(this); }
+TF_Single_Form5::~TF_Single_Form5() {
+    qApp->removeEventFilter(this);
+}
 
-void TF_Single_Form5::FormCreate() { QCoreApplication::processEvents(); }
+void TF_Single_Form5::FormCreate() {
+    QCoreApplication::processEvents();
+}
 void TF_Single_Form5::FormShow() {}
 void TF_Single_Form5::FormDestroy() {}
 
-void TF_Single_Form5::B_SairClick() { close(); }
+void TF_Single_Form5::B_SairClick() {
+    close();
+}
 
-void TF_Single_Form5::Sair1Click() { B_Sair->click(); }
+void TF_Single_Form5::Sair1Click() {
+    B_Sair->click();
+}
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);

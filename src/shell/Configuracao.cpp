@@ -10,17 +10,19 @@
 namespace shell {
 
 namespace {
-QString& pastaPadrao() {
+QString& pastaConfigurada() {
     static QString pasta;
     return pasta;
 }
 } // namespace
 
-void Configuracao::setPastaPadrao(const QString& pasta) { pastaPadrao() = pasta; }
+void Configuracao::setPastaPadrao(const QString& pasta) {
+    pastaConfigurada() = pasta;
+}
 
 QString Configuracao::pastaPadrao() {
-    return shell::pastaPadrao().isEmpty() ? QCoreApplication::applicationDirPath()
-                                          : shell::pastaPadrao();
+    return pastaConfigurada().isEmpty() ? QCoreApplication::applicationDirPath()
+                                        : pastaConfigurada();
 }
 
 QString Configuracao::caminho() {

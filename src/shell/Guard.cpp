@@ -14,7 +14,9 @@ ErrorHandler& handler() {
 }
 } // namespace
 
-void setErrorHandler(ErrorHandler h) { handler() = std::move(h); }
+void setErrorHandler(ErrorHandler h) {
+    handler() = std::move(h);
+}
 
 void reportError(const QString& message) {
     if (handler()) {

@@ -29,10 +29,16 @@ Interacao*& current() {
 
 } // namespace
 
-Interacao& interacao() { return *current(); }
+Interacao& interacao() {
+    return *current();
+}
 
-void setInteracao(Interacao* port) { current() = port ? port : &silent(); }
+void setInteracao(Interacao* port) {
+    current() = port ? port : &silent();
+}
 
-bool interacaoInstalada() { return current() != &silent(); }
+bool interacaoInstalada() {
+    return current() != &silent();
+}
 
 } // namespace shell

@@ -6,7 +6,9 @@
 namespace shell {
 
 namespace {
-const db::Dialect& dialect() { return db::Connection::dataBase().dialect(); }
+const db::Dialect& dialect() {
+    return db::Connection::dataBase().dialect();
+}
 } // namespace
 
 QDateTime DataServidor() {

@@ -84,7 +84,9 @@ void TF_Erro::Translate(const QString& mensagem) {
     shell::interacao().showModal(this);
 }
 
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
 QString TF_Erro::informacoesTecnicas() const {
     return QStringList{"****** Mensagem Exibida ******", Memo1->toPlainText(), "",

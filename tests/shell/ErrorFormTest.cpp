@@ -6,8 +6,8 @@
 #include "support/TestDatabase.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -71,9 +71,9 @@ TEST_P(ErrorFormTest, AccountingMarkerInSmallLettersIsAnOrdinaryError) {
 
 TEST_P(ErrorFormTest, AccountingReportPrintsEveryRowToPdf) {
     insert("KORVA_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "Korva Alimentos"}});
-    db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                                   {{"p_empresa", ":e"}}),
-                {{"e", 1}});
+    db::execute(
+        connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":e"}}),
+        {{"e", 1}});
     insert("KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO",
            {{"CODIGO_EMPRESA", 1},
             {"DATA", QDateTime(QDate(2024, 12, 13), QTime(10, 0))},

@@ -1,6 +1,6 @@
+#include "shell/QueryHelpers.h"
 #include "db/Query.h"
 #include "shell/Erro.h"
-#include "shell/QueryHelpers.h"
 #include "support/TestDatabase.h"
 
 using namespace shell;
@@ -51,7 +51,8 @@ TEST_P(QueryHelpersTest, ClausulaInFilesValuesByTypeAndRejectsOthers) {
     EXPECT_EQ(count("KORVA.CLAUSULA_IN", "CHAVE = 1 AND NUMERO IS NOT NULL"), 3);
     EXPECT_EQ(db::scalar("SELECT SUM(NUMERO) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1").toDouble(),
               1243.5);
-    EXPECT_EQ(db::scalar("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2").toString(), "ABC");
+    EXPECT_EQ(db::scalar("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2").toString(),
+              "ABC");
     EXPECT_EQ(db::scalar("SELECT DATA FROM KORVA.CLAUSULA_IN WHERE CHAVE = 3").toDateTime().date(),
               QDate(2024, 12, 13));
 
@@ -74,9 +75,9 @@ TEST_P(QueryHelpersTest, ServerClockUserAndCompany) {
     const QDateTime server = DataServidor();
     EXPECT_LT(qAbs(server.secsTo(QDateTime::currentDateTime())), 120);
     EXPECT_FALSE(UsuarioBanco().isEmpty());
-    db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                                   {{"p_empresa", ":e"}}),
-                {{"e", 5}});
+    db::execute(
+        connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":e"}}),
+        {{"e", 5}});
     EXPECT_EQ(EmpresaCorrente().toInt(), 5);
 }
 

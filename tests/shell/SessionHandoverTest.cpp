@@ -95,10 +95,12 @@ TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndNeedsRolePass
     ASSERT_TRUE(ini.open());
     qputenv("ROTEIRIZACAO_CONFIG", ini.fileName().toUtf8());
     db::Connection& own = db::Connection::named("own");
-    own.setAfterConnect([](db::Connection& c) { Biblioteca::dataModule()->Database1AfterConnect(c); });
+    own.setAfterConnect(
+        [](db::Connection& c) { Biblioteca::dataModule()->Database1AfterConnect(c); });
     Biblioteca::carregar();
     own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=4"});
-    db::Connection::setOpenHook([](db::Connection& c) { devdb::installHostPrograms(c.database()); });
+    db::Connection::setOpenHook(
+        [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
     try {
         own.connect();
         FAIL() << "connected without the role password";
@@ -108,16 +110,16 @@ TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndNeedsRolePass
     ini.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
     ini.flush();
     own.connect();
-    EXPECT_EQ(db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()",
-                         {}, own)
-                  .toInt(),
-              4);
+    EXPECT_EQ(
+        db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()", {}, own)
+            .toInt(),
+        4);
     own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=x"});
     own.connect();
-    EXPECT_EQ(db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()",
-                         {}, own)
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()", {}, own)
+            .toInt(),
+        1);
     own.disconnect();
     db::Connection::setOpenHook({});
     qunsetenv("ROTEIRIZACAO_CONFIG");

@@ -8,9 +8,9 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,14 +20,16 @@ namespace testsupport {
 
 namespace {
 
-QString pgServer() { return qEnvironmentVariable("KORVA_TEST_PG"); }
+QString pgServer() {
+    return qEnvironmentVariable("KORVA_TEST_PG");
+}
 
 // Templates are shared by every test process of one build of a test program: each test runs
 // in its own process, and building the schema once per program keeps them fast.
 QString templateTag() {
     const QFileInfo self(QCoreApplication::applicationFilePath());
-    const QByteArray key = (self.absoluteFilePath() + self.lastModified().toString(Qt::ISODateWithMs))
-                               .toUtf8();
+    const QByteArray key =
+        (self.absoluteFilePath() + self.lastModified().toString(Qt::ISODateWithMs)).toUtf8();
     return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
 }
 
@@ -56,7 +58,9 @@ QVariant adminScalar(const QString& sql) {
     return result;
 }
 
-void adminExec(const QString& sql) { adminScalar(sql); }
+void adminExec(const QString& sql) {
+    adminScalar(sql);
+}
 
 QString pgUrlFor(const QString& dbName) {
     db::DatabaseUrl url = db::DatabaseUrl::parse(pgServer());
@@ -64,7 +68,8 @@ QString pgUrlFor(const QString& dbName) {
 }
 
 bool pgDatabaseExists(const QString& name) {
-    return adminScalar("SELECT COUNT(*) FROM pg_database WHERE datname = '" + name + "'").toInt() > 0;
+    return adminScalar("SELECT COUNT(*) FROM pg_database WHERE datname = '" + name + "'").toInt() >
+           0;
 }
 
 QString sqliteTemplate() {
@@ -146,9 +151,9 @@ void DatabaseTest::insert(const QString& table, const QVariantMap& values) {
         names << it.key();
         holders << ":" + it.key();
     }
-    db::execute(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, names.join(", "), holders.join(", ")),
-                values);
+    db::execute(
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), holders.join(", ")),
+        values);
 }
 
 int DatabaseTest::count(const QString& table, const QString& where) {

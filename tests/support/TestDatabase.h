@@ -5,9 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
-#include <memory>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace testsupport {
 
@@ -39,9 +39,9 @@ class DatabaseTest : public ::testing::TestWithParam<Backend> {
 };
 
 #define KORVA_BOTH_BACKENDS(Suite)                                                                 \
-    INSTANTIATE_TEST_SUITE_P(Db, Suite,                                                            \
-                             ::testing::Values(testsupport::Backend::Sqlite,                       \
-                                               testsupport::Backend::Postgres),                    \
-                             testsupport::backendName)
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        Db, Suite,                                                                                 \
+        ::testing::Values(testsupport::Backend::Sqlite, testsupport::Backend::Postgres),           \
+        testsupport::backendName)
 
 } // namespace testsupport

@@ -48,7 +48,9 @@ int protegido(const std::function<void()>& corpo) {
 
 } // namespace
 
-void setFabricaConsole(FabricaConsole fabrica) { objetos().fabrica = std::move(fabrica); }
+void setFabricaConsole(FabricaConsole fabrica) {
+    objetos().fabrica = std::move(fabrica);
+}
 
 void carregar() {
     Objetos& o = objetos();
@@ -61,9 +63,15 @@ void carregar() {
         setInteracao(&o.dialogos);
 }
 
-bool carregada() { return objetos().erro != nullptr; }
-TF_Erro* erro() { return objetos().erro.get(); }
-TDataModule_Library* dataModule() { return objetos().dataModule.get(); }
+bool carregada() {
+    return objetos().erro != nullptr;
+}
+TF_Erro* erro() {
+    return objetos().erro.get();
+}
+TDataModule_Library* dataModule() {
+    return objetos().dataModule.get();
+}
 
 int DBSync(const QSqlDatabase& sessaoHost) {
     carregar();

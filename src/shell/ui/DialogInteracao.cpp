@@ -10,7 +10,9 @@
 namespace shell {
 
 namespace {
-QWidget* activeWindow() { return QApplication::activeWindow(); }
+QWidget* activeWindow() {
+    return QApplication::activeWindow();
+}
 } // namespace
 
 void DialogInteracao::information(const QString& text) {
@@ -43,9 +45,13 @@ QString DialogInteracao::chooseOpenFile(const QString& title, const QString& fil
     return QFileDialog::getOpenFileName(activeWindow(), title, QString(), filter);
 }
 
-void DialogInteracao::progress(const QString&, int, int) { processEvents(); }
+void DialogInteracao::progress(const QString&, int, int) {
+    processEvents();
+}
 
-void DialogInteracao::processEvents() { QCoreApplication::processEvents(); }
+void DialogInteracao::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 int DialogInteracao::showModal(QObject* window) {
     auto* dialog = qobject_cast<QDialog*>(window);

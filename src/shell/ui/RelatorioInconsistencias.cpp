@@ -102,7 +102,8 @@ class Pintor {
         painter_.drawLine(0, base - linha_, area_.width(), base - linha_);
         painter_.drawText(0, base, "Korva ERP - Integração Roteirização");
         painter_.drawText(area_.width() / 3, base,
-                          "Emissão: " + QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
+                          "Emissão: " +
+                              QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
         painter_.drawText(area_.width() - area_.width() / 8, base,
                           "Pag.: " + QString::number(pagina_));
     }
@@ -128,8 +129,7 @@ class Pintor {
 
 void RelatorioInconsistencias::configurar(QPrinter& printer) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(6.35, 6.35, 6.35, 19.05),
-                                      QPageLayout::Millimeter));
+                                      QMarginsF(6.35, 6.35, 6.35, 19.05), QPageLayout::Millimeter));
 }
 
 void RelatorioInconsistencias::imprimir(QPrinter& printer) const {

@@ -1,0 +1,129 @@
+#include "PedidosFixture.h"
+
+#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "db/Dataset.h"
+#include "db/Query.h"
+#include "peers/FakeEdocManager.h"
+#include "registration/U_ConsultaClienteSefazMultiSelecao.h"
+#include "shell/Guard.h"
+#include "support/FakeInteracao.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GridModel.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+using Console = TF_IntegracaoPedidosRoteirizacao;
+
+// The console on a small database, its pending orders checked against an in-process
+// e-document manager as the export button will do it.
+class ConsoleClientCheckTest : public PedidosFixture {
+  protected:
+    void SetUp() override {
+        PedidosFixture::SetUp();
+        if (IsSkipped())
+            return;
+        shell::setErrorHandler([this](const QString& m) { erros << m; });
+        insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
+                                        {"EDOC_HOST", "127.0.0.1"},
+                                        {"EDOC_PORTA", manager.port()},
+                                        {"EDOC_GRUPO", "G1"},
+                                        {"EDOC_USUARIO", "u"},
+                                        {"EDOC_SENHA", "s"}});
+        db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
+                                                       {{"p_empresa", ":e"}}),
+                    {{"e", 1}});
+        // Client 10 (fixture) is enabled, 20 is blocked at SEFAZ, 30 is a private person.
+        db::execute("UPDATE KORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11.222.333/0001-81' "
+                    "WHERE CODIGO_CLIENTE = 10");
+        cliente(20, {{"TIPO_PESSOA", "J"}, {"CGC", "44555666000170"}});
+        cliente(30, {{"TIPO_PESSOA", "F"}, {"CGC", "12345678909"}});
+        for (const auto& [numero, cliente] : {std::pair{1001, 10}, {1002, 20}, {1003, 30},
+                                              {1004, 20}}) {
+            pedido(numero, {{"CODIGO_CLIENTE", cliente}});
+            item(numero);
+        }
+        // The check window is "shown" by the scripted person: it runs, is read, is closed.
+        pessoa.onModal = [this](QObject* janela) {
+            auto* dialogo = qobject_cast<QDialog*>(janela);
+            dialogo->show();
+            QApplication::processEvents();
+            if (auto* grid = dialogo->findChild<widgets::DataGrid*>("cxGridConsulta"))
+                for (const int row : grid->visibleRows())
+                    linhas << QString("%1 %2 %3")
+                                  .arg(grid->value(row, "PEDIDO").toInt())
+                                  .arg(grid->value(row, "SITUACAO").toString(),
+                                       grid->model()->rowColor(row).name());
+            dialogo->close();
+            return 0;
+        };
+    }
+    void TearDown() override {
+        janela.reset();
+        shell::setErrorHandler({});
+        PedidosFixture::TearDown();
+    }
+
+    void localizar(QWidget* aba) {
+        janela->pgPedidos->setCurrentWidget(aba);
+        janela->edtDataInicial->setDate(dia(1));
+        janela->edtDataFinal->setDate(dia(28));
+        QTest::mouseClick(janela->B_Localizar, Qt::LeftButton);
+    }
+    QStringList pedidos(db::Dataset* lista) {
+        QStringList numeros;
+        for (int row = 0; row < lista->recordCount(); ++row)
+            numeros << lista->value(row, "SEQUENCIAL_PEDIDO").toString();
+        return numeros;
+    }
+
+    peers::FakeEdocManager manager;
+    testsupport::FakeInteracao pessoa;
+    QStringList erros;
+    QStringList linhas;
+    std::unique_ptr<Console> janela;
+};
+
+} // namespace
+
+KORVA_BOTH_BACKENDS(ConsoleClientCheckTest);
+
+TEST_P(ConsoleClientCheckTest, BlockedClientsLeaveThePendingListForInconsistentes) {
+    janela = std::make_unique<Console>();
+    janela->show();
+    QApplication::processEvents();
+    localizar(janela->tabPedidoPendente);
+    ASSERT_EQ(pedidos(janela->Q_Pedidos), QStringList({"1001", "1002", "1003", "1004"}));
+
+    // The person marks the first three orders; 1004 stays unmarked and is never checked.
+    janela->cxGridPendentes->setFilterText("SEQUENCIAL_PEDIDO", "100");
+    janela->cxGridPendentes->setMarked(0, true);
+    janela->cxGridPendentes->setMarked(1, true);
+    janela->cxGridPendentes->setMarked(2, true);
+
+    TF_ConsultaClienteSefazMultiSelecao check(*janela->Q_Pedidos, janela->cxGridPendentes,
+                                              janela.get());
+    check.gerenciaConsultaClienteSefaz();
+
+    EXPECT_EQ(linhas, QStringList({"1001 HABILITADO #008000", "1002 BLOQUEADO #ff0000",
+                                   "1003 HABILITADO #008000"}));
+    EXPECT_EQ(manager.requestCount(), 2u);
+    EXPECT_EQ(janela->Q_Pedidos->value(1, "SELECIONADO").toInt(), 0);
+    EXPECT_EQ(janela->Q_Pedidos->value(0, "SELECIONADO").toInt(), 1);
+    EXPECT_EQ(count("KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE", "CODIGO_CLIENTE = 20"), 1);
+    EXPECT_EQ(count("KORVA_FIN.OCORRENCIA_CLIENTE"), 2);
+
+    localizar(janela->tabPedidosInconsistente);
+    EXPECT_EQ(pedidos(janela->Q_PedidosInconsistente), QStringList({"1002"}));
+    EXPECT_EQ(janela->Q_PedidosInconsistente->value(0, "SITUACAO_SINTEGRA").toString(),
+              "Bloqueado na SEFAZ");
+    localizar(janela->tabPedidoPendente);
+    EXPECT_EQ(pedidos(janela->Q_Pedidos), QStringList({"1001", "1003", "1004"}));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+}
