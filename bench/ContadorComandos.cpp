@@ -9,11 +9,15 @@
 namespace {
 
 int comandosSqlite = 0;
+int comandosAninhados = 0;
 
+// Statements run by a host program inside another are reported as "-- " + their text; trigger
+// bodies as "-- TRIGGER name", which are not statements of their own.
 int contar(unsigned, void*, void*, void* texto) {
-    // Trigger bodies are reported as "-- TRIGGER name"; they are not statements of their own.
-    if (!QByteArray(static_cast<const char*>(texto)).startsWith("--"))
-        ++comandosSqlite;
+    const QByteArray sql(static_cast<const char*>(texto));
+    if (sql.startsWith("-- TRIGGER"))
+        return 0;
+    ++(sql.startsWith("--") ? comandosAninhados : comandosSqlite);
     return 0;
 }
 
@@ -28,6 +32,7 @@ ContadorComandos::ContadorComandos(db::Connection& conexao)
     : conexao_(conexao), sqlite_(conexao.dialect().name() == "sqlite") {
     if (sqlite_) {
         comandosSqlite = 0;
+        comandosAninhados = 0;
         sqlite3_trace_v2(nativo(conexao_.database()), SQLITE_TRACE_STMT, contar, nullptr);
         return;
     }
@@ -44,7 +49,9 @@ QString ContadorComandos::terminar(int comandosDoCliente) {
     terminado_ = true;
     if (sqlite_) {
         sqlite3_trace_v2(nativo(conexao_.database()), 0, nullptr, nullptr);
-        return QString("%1 comandos (%2 do cliente)").arg(comandosSqlite).arg(comandosDoCliente);
+        return QString("%1 comandos do cliente + %2 comandos dos programas do host")
+            .arg(comandosSqlite)
+            .arg(comandosAninhados);
     }
     const qint64 chamadas =
         db::scalar("SELECT COALESCE(SUM(pg_stat_get_xact_function_calls(p.oid)), 0) "

@@ -18,7 +18,8 @@ class ContadorComandos {
     ContadorComandos(const ContadorComandos&) = delete;
     ContadorComandos& operator=(const ContadorComandos&) = delete;
 
-    // Ends the count; "n comandos" (SQLite) or "n comandos + m chamadas de funções" (PostgreSQL).
+    // Ends the count: the client's statements and what the host programs ran for them (SQLite
+    // counts both; on PostgreSQL the client's are the number given).
     QString terminar(int comandosDoCliente);
 
   private:

@@ -7,6 +7,7 @@
 #include "devdb/DevDb.h"
 #include "roteirizacao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -63,14 +64,20 @@ void writeSessionRows(db::Connection& host, const QString& url, int language, in
                     {{"name", "*BDE*" + row.first}, {"value", row.second}, {"n", order++}}, host);
 }
 
+// Once the console is shown: "&Localizar" as a person would press it, then a picture of the
+// window with its pending orders, then the window is closed.
 void scheduleScreenshot(const QString& file) {
     QTimer::singleShot(1500, [file] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->inherits("TF_IntegracaoPedidosRoteirizacao")) {
+            if (!w->isVisible() || !w->inherits("TF_IntegracaoPedidosRoteirizacao"))
+                continue;
+            if (auto* localizar = w->findChild<QAbstractButton*>("B_Localizar"))
+                localizar->click();
+            QTimer::singleShot(500, w, [w, file] {
                 w->grab().save(file);
                 std::printf("screenshot: %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
                 w->close();
-            }
+            });
         }
     });
 }

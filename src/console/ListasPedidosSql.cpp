@@ -204,6 +204,8 @@ QString pedidosComTotais() {
         .arg(volumesItem(), pesoItem(), valorItem());
 }
 
+// Looked up once per client of the list: the materialized set keeps the planner from calling
+// the host program once per order.
 QString telefones(const db::Dialect& d) {
     const QString telefone =
         d.program("KORVA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE") + "(CT.ID_ENTIDADE, NULL)";
@@ -241,8 +243,9 @@ QString sqlListaPedidos(ListaPedidos lista, const db::Dialect& dialect) {
         if (c.listas & bit(lista))
             selecionadas << c.valor + " " + c.nome;
     return "WITH PED_SEL AS (" + conjuntoPedidos(lista, dialect) + "), PEDIDOS AS (" +
-           pedidosComTotais() + "), TELEFONES AS (" + telefones(dialect) + ") SELECT " +
-           selecionadas.join(", ") + " " + juncoes(lista) + "ORDER BY PED.SEQUENCIAL_PEDIDO";
+           pedidosComTotais() + "), TELEFONES AS MATERIALIZED (" + telefones(dialect) +
+           ") SELECT " + selecionadas.join(", ") + " " + juncoes(lista) +
+           "ORDER BY PED.SEQUENCIAL_PEDIDO";
 }
 
 } // namespace console

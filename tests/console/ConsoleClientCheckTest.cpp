@@ -44,8 +44,8 @@ class ConsoleClientCheckTest : public PedidosFixture {
                     "WHERE CODIGO_CLIENTE = 10");
         cliente(20, {{"TIPO_PESSOA", "J"}, {"CGC", "44555666000170"}});
         cliente(30, {{"TIPO_PESSOA", "F"}, {"CGC", "12345678909"}});
-        for (const auto& [numero, cliente] : {std::pair{1001, 10}, {1002, 20}, {1003, 30},
-                                              {1004, 20}}) {
+        for (const auto& [numero, cliente] :
+             {std::pair{1001, 10}, {1002, 20}, {1003, 30}, {1004, 20}}) {
             pedido(numero, {{"CODIGO_CLIENTE", cliente}});
             item(numero);
         }

@@ -173,6 +173,59 @@ TEST_P(ConsoleWindowTest, RoadnetShowsClientsAndProductsOnceTheUserOpensInitialL
     EXPECT_THAT(erros, ::testing::IsEmpty());
 }
 
+// Each initial-load list opens when its page is first shown; "&Localizar" there rereads the
+// clients of the invoicing period.
+TEST_P(ConsoleWindowTest, InitialLoadListsOpenOnDemand) {
+    layoutDaEmpresa(1, 3);
+    empresaDaSessao(1);
+    insert("KORVA_FRO.EQUIPAMENTO",
+           {{"CODIGO_EQUIPAMENTO", 5}, {"NUMERO_PLACA", "ABC1234"}, {"ATIVO_INATIVO", "A"}});
+    insert("KORVA_FRO.EQUIPAMENTO",
+           {{"CODIGO_EQUIPAMENTO", 6}, {"NUMERO_PLACA", "XYZ9876"}, {"ATIVO_INATIVO", "I"}});
+    insert("KORVA_FIN.LOCAL_ENTREGA",
+           {{"SEQUENCIAL_LOCAL_ENTREGA", 1}, {"CODIGO_CLIENTE", 10}, {"UF", "SP"}});
+    pedido(1);
+    item(1);
+    Console& w = abrir();
+    clicarAba(w.pgPrincipal, w.tbCargaInicial);
+    EXPECT_TRUE(w.qryProdutos->isOpen());
+    EXPECT_FALSE(w.qryVeiculos->isOpen());
+    clicarAba(w.pgCargaInicial, w.tbVeiculos);
+    ASSERT_TRUE(w.qryVeiculos->isOpen());
+    EXPECT_EQ(w.qryVeiculos->recordCount(), 1);
+
+    w.cxDtInicialCargaDados->setDate(dia(1));
+    w.cxDtFinalCargaDados->setDate(dia(28));
+    QTest::mouseClick(w.B_Localizar, Qt::LeftButton);
+    ASSERT_TRUE(w.Q_CargaIinicialCliente->isOpen());
+    EXPECT_EQ(w.Q_CargaIinicialCliente->recordCount(), 1);
+    EXPECT_FALSE(w.Q_Pedidos->isOpen());
+    EXPECT_THAT(erros, ::testing::IsEmpty());
+}
+
+// Returned routes count by the day of their import, the final day included.
+TEST_P(ConsoleWindowTest, ReturnedRoutesOfThePeriodByDay) {
+    const QVector<QPair<int, QDateTime>> retornos{{1, momento(9, 23, 59, 59)},
+                                                  {2, momento(10, 0)},
+                                                  {3, momento(12, 23, 59)},
+                                                  {4, momento(13, 0)}};
+    for (const auto& [id, data] : retornos)
+        insert("KORVA_VEN.RETORNO_ROTEIRIZADOR", {{"ID_RETORNO_ROTEIRIZADOR", id},
+                                                  {"CODIGO_EMPRESA", 1},
+                                                  {"DATA_IMPORTACAO", data},
+                                                  {"SITUACAO", "F"}});
+    empresaDaSessao(1);
+    Console& w = abrir();
+    w.edtDataInicial->setDate(dia(10));
+    w.edtDataFinal->setDate(dia(12));
+    w.reabrirRetornos();
+    QStringList ids;
+    for (int row = 0; row < w.qryRetorno->recordCount(); ++row)
+        ids << w.qryRetorno->value(row, "ID_RETORNO_ROTEIRIZADOR").toString() + ":" +
+                   w.qryRetorno->value(row, "SITUACAODESC").toString();
+    EXPECT_THAT(ids, ElementsAre("2:Finalizado", "3:Finalizado"));
+}
+
 TEST_P(ConsoleWindowTest, ShowingOrdersTabActivatesPending) {
     layoutDaEmpresa(1, 3);
     empresaDaSessao(1);
