@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
@@ -91,6 +92,8 @@ void TF_Single_Form5::Sair1Click() {
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
+    if (event->spontaneous()) // the window system's own (restored from minimised, ...)
+        return;
     if (!translated_) {
         shell::traduzirJanela(this);
         translated_ = true;
