@@ -235,5 +235,33 @@
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>WARNING! There is no visible inconsistent data to print</translation>
     </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filtrar %1 (contém o texto)</source>
+        <translation>Filter %1 (contains the text)</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Group by:</translation>
+    </message>
+    <message>
+        <source>Expandir Todos</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Recolher Todos</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <source>(nenhum)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
 </context>
 </TS>

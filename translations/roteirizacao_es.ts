@@ -235,5 +235,33 @@
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No hay datos inconsistentes visibles para imprimir</translation>
     </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Filtrar %1 (contém o texto)</source>
+        <translation>Filtrar %1 (contiene el texto)</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Agrupar por:</translation>
+    </message>
+    <message>
+        <source>Expandir Todos</source>
+        <translation>Expandir todos</translation>
+    </message>
+    <message>
+        <source>Recolher Todos</source>
+        <translation>Contraer todos</translation>
+    </message>
+    <message>
+        <source>(nenhum)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 </TS>

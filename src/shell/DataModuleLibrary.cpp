@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "shell/Configuracao.h"
+#include "shell/TextosGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,7 @@ TDataModule_Library::TDataModule_Library(const QString& pastaExecutavel)
 }
 
 TDataModule_Library::~TDataModule_Library() {
+    definirTextosGrid({});
     setIdioma(1);
     Database1.setAfterConnect({});
     Database1.disconnect();
@@ -46,6 +48,7 @@ void TDataModule_Library::DataModuleCreate(const QString& pastaExecutavel) {
     for (const QString& key : file.childKeys())
         textosGrid_[key] = file.value(key).toString();
     file.endGroup();
+    definirTextosGrid(textosGrid_);
 }
 
 QStringList TDataModule_Library::lerParametrosSessao() {

@@ -1,4 +1,5 @@
 #include "widgets/FilterBar.h"
+#include "shell/TextosGrid.h"
 
 #include "widgets/ColumnSet.h"
 
@@ -20,8 +21,9 @@ QWidget* FilterBar::createCell(int column) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString("filtro_%1").arg(columns_.at(column).field));
     edit->setClearButtonEnabled(true);
-    edit->setPlaceholderText(tr("Filtrar"));
-    edit->setToolTip(tr("Filtrar %1 (contém o texto)").arg(columns_.at(column).caption));
+    edit->setPlaceholderText(shell::textoGrid("Filtrar"));
+    edit->setToolTip(
+        shell::textoGrid("Filtrar %1 (contém o texto)").arg(columns_.at(column).caption));
     edit->setEnabled(columns_.at(column).filterable);
     if (!columns_.at(column).filterable)
         edit->setPlaceholderText({});

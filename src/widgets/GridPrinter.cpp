@@ -1,4 +1,5 @@
 #include "widgets/GridPrinter.h"
+#include "shell/TextosGrid.h"
 
 #include "shell/Erro.h"
 #include "shell/Formato.h"
@@ -163,7 +164,7 @@ class PagePainter {
             shell::formatDateTime("dd/mm/yyyy hh:nn", QDateTime::currentDateTime());
         p_.drawText(band, int(Qt::AlignLeft | Qt::AlignBottom), printed);
         p_.drawText(band, int(Qt::AlignRight | Qt::AlignBottom),
-                    QObject::tr("Página %1 de %2").arg(page).arg(pages));
+                    shell::textoGrid("Página %1 de %2").arg(page).arg(pages));
     }
 
     QPainter& p_;

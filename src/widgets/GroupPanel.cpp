@@ -1,4 +1,5 @@
 #include "widgets/GroupPanel.h"
+#include "shell/TextosGrid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,12 +22,12 @@ QToolButton* button(const QString& text, QWidget* parent) {
 GroupPanel::GroupPanel(QWidget* parent) : QWidget(parent), combo_(new QComboBox(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(tr("Agrupar por:"), this);
+    auto* label = new QLabel(shell::textoGrid("Agrupar por:"), this);
     label->setBuddy(combo_);
     combo_->setObjectName("cmbAgrupamento");
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QToolButton* expand = button(tr("Expandir Todos"), this);
-    QToolButton* collapse = button(tr("Recolher Todos"), this);
+    QToolButton* expand = button(shell::textoGrid("Expandir Todos"), this);
+    QToolButton* collapse = button(shell::textoGrid("Recolher Todos"), this);
     layout->addWidget(label);
     layout->addWidget(combo_);
     layout->addWidget(expand);
@@ -42,7 +43,7 @@ GroupPanel::GroupPanel(QWidget* parent) : QWidget(parent), combo_(new QComboBox(
 void GroupPanel::setColumns(const QVector<QPair<int, QString>>& columns) {
     const QSignalBlocker block(combo_);
     combo_->clear();
-    combo_->addItem(tr("(nenhum)"), -1);
+    combo_->addItem(shell::textoGrid("(nenhum)"), -1);
     for (const auto& [column, caption] : columns)
         combo_->addItem(caption, column);
 }

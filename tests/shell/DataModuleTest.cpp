@@ -1,9 +1,13 @@
+#include "db/Dataset.h"
 #include "shell/C_Form5.h"
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GridColumn.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -18,10 +22,21 @@ TEST(DataModuleTest, GridTextsComeFromTheOptionalFileBesideTheHost) {
     }
     QFile file(dir.filePath("traducaodevexpress.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[1]\nAgrupar=Arraste aqui a coluna\n[2]\nAgrupar=Arrastre aqui\n");
+    file.write("[1]\nFiltrar=Procure aqui\n[2]\nFiltrar=Busque aqui\n");
     file.close();
     TDataModule_Library with(dir.path());
-    EXPECT_EQ(with.textosGrid().value("Agrupar"), "Arraste aqui a coluna");
+    EXPECT_EQ(with.textosGrid().value("Filtrar"), "Procure aqui");
+
+    // A grid created now speaks the file's words.
+    db::Dataset rows;
+    rows.openEmpty({"NOME"});
+    widgets::DataGrid grid;
+    grid.setDataset(&rows);
+    grid.setColumns({widgets::GridColumn::of("NOME", "Nome")});
+    QStringList placeholders;
+    for (auto* edit : grid.findChildren<QLineEdit*>())
+        placeholders << edit->placeholderText();
+    EXPECT_TRUE(placeholders.contains("Procure aqui")) << placeholders.join(",").toStdString();
 }
 
 // The interface language follows "LANGUAGE": windows shown afterwards speak it.
