@@ -52,15 +52,20 @@ void setFabricaConsole(FabricaConsole fabrica) {
     objetos().fabrica = std::move(fabrica);
 }
 
-void carregar() {
+bool carregar() {
     Objetos& o = objetos();
     if (o.erro)
-        return;
+        return true;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        qWarning("roteirizacao: the host must create its QApplication before using the plug-in");
+        return false;
+    }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     o.erro = std::make_unique<TF_Erro>();
     o.dataModule = std::make_unique<TDataModule_Library>(QCoreApplication::applicationDirPath());
     if (!interacaoInstalada())
         setInteracao(&o.dialogos);
+    return true;
 }
 
 bool carregada() {
@@ -74,7 +79,8 @@ TDataModule_Library* dataModule() {
 }
 
 int DBSync(const QSqlDatabase& sessaoHost) {
-    carregar();
+    if (!carregar())
+        return 1;
     setErrorHandler([](const QString& mensagem) {
         if (TF_Erro* form = objetos().erro.get())
             form->Translate(mensagem);
@@ -83,7 +89,8 @@ int DBSync(const QSqlDatabase& sessaoHost) {
 }
 
 int abrirConsole(bool modal) {
-    carregar();
+    if (!carregar())
+        return 1;
     bool mostrado = false;
     const int falhou = protegido([&] {
         if (!objetos().fabrica)

@@ -17,8 +17,9 @@ namespace Biblioteca {
 using FabricaConsole = std::function<QDialog*()>;
 void setFabricaConsole(FabricaConsole fabrica);
 
-// Library load: the error form, the data module, the short date format.
-void carregar();
+// Library load: the error form, the data module, the short date format. False when the host
+// has no QApplication (windows cannot exist then).
+bool carregar();
 bool carregada();
 TF_Erro* erro();
 TDataModule_Library* dataModule();
