@@ -1,7 +1,6 @@
 #include "db/SqliteDialect.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace db {
 
@@ -61,17 +60,41 @@ QVariant SqliteDialect::toBind(const QVariant& value) const {
     return value;
 }
 
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS" read digit by digit: this runs for every text a query returns.
+int digitsAt(const QChar* c, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t d = c[i].unicode();
+        if (d < u'0' || d > u'9')
+            return -1;
+        value = value * 10 + (d - u'0');
+    }
+    return value;
+}
+
+QDateTime storedStamp(const QString& text) {
+    if (text.size() != 19)
+        return {};
+    const QChar* c = text.constData();
+    if (c[4] != u'-' || c[7] != u'-' || c[10] != u' ' || c[13] != u':' || c[16] != u':')
+        return {};
+    const int parts[6] = {digitsAt(c, 0, 4),  digitsAt(c, 5, 2),  digitsAt(c, 8, 2),
+                          digitsAt(c, 11, 2), digitsAt(c, 14, 2), digitsAt(c, 17, 2)};
+    for (int part : parts)
+        if (part < 0)
+            return {};
+    return QDateTime(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]));
+}
+
+} // namespace
+
 QVariant SqliteDialect::fromRead(const QVariant& value) const {
     if (value.typeId() != QMetaType::QString)
         return value;
-    static const QRegularExpression stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)");
-    const QString text = value.toString();
-    if (text.size() == 19 && stamp.match(text).hasMatch()) {
-        const QDateTime dt = QDateTime::fromString(text, kStoredFormat);
-        if (dt.isValid())
-            return dt;
-    }
-    return value;
+    const QDateTime stamp = storedStamp(value.toString());
+    return stamp.isValid() ? QVariant(stamp) : value;
 }
 
 } // namespace db
