@@ -1,6 +1,5 @@
-#include "PedidosFixture.h"
+#include "ConsoleFixture.h"
 
-#include "console/U_IntegracaoPedidosRoteirizacao.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "peers/FakeEdocManager.h"
@@ -19,17 +18,14 @@
 
 namespace {
 
-using Console = TF_IntegracaoPedidosRoteirizacao;
-
 // The console on a small database, its pending orders checked against an in-process
 // e-document manager as the export button will do it.
-class ConsoleClientCheckTest : public PedidosFixture {
+class ConsoleClientCheckTest : public ConsoleFixture {
   protected:
     void SetUp() override {
-        PedidosFixture::SetUp();
+        ConsoleFixture::SetUp();
         if (IsSkipped())
             return;
-        shell::setErrorHandler([this](const QString& m) { erros << m; });
         insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
                                         {"EDOC_HOST", "127.0.0.1"},
                                         {"EDOC_PORTA", manager.port()},
@@ -64,30 +60,8 @@ class ConsoleClientCheckTest : public PedidosFixture {
             return 0;
         };
     }
-    void TearDown() override {
-        janela.reset();
-        shell::setErrorHandler({});
-        PedidosFixture::TearDown();
-    }
-
-    void localizar(QWidget* aba) {
-        janela->pgPedidos->setCurrentWidget(aba);
-        janela->edtDataInicial->setDate(dia(1));
-        janela->edtDataFinal->setDate(dia(28));
-        QTest::mouseClick(janela->B_Localizar, Qt::LeftButton);
-    }
-    QStringList pedidos(db::Dataset* lista) {
-        QStringList numeros;
-        for (int row = 0; row < lista->recordCount(); ++row)
-            numeros << lista->value(row, "SEQUENCIAL_PEDIDO").toString();
-        return numeros;
-    }
-
     peers::FakeEdocManager manager;
-    testsupport::FakeInteracao pessoa;
-    QStringList erros;
     QStringList linhas;
-    std::unique_ptr<Console> janela;
 };
 
 } // namespace
@@ -95,9 +69,7 @@ class ConsoleClientCheckTest : public PedidosFixture {
 KORVA_BOTH_BACKENDS(ConsoleClientCheckTest);
 
 TEST_P(ConsoleClientCheckTest, BlockedClientsLeaveThePendingListForInconsistentes) {
-    janela = std::make_unique<Console>();
-    janela->show();
-    QApplication::processEvents();
+    abrir();
     localizar(janela->tabPedidoPendente);
     ASSERT_EQ(pedidos(janela->Q_Pedidos), QStringList({"1001", "1002", "1003", "1004"}));
 

@@ -1,4 +1,4 @@
-#include "PedidosFixture.h"
+#include "ConsoleFixture.h"
 
 #include "console/U_IntegracaoPedidosRoteirizacao.h"
 #include "db/Dataset.h"
@@ -24,38 +24,13 @@
 namespace {
 
 using ::testing::ElementsAre;
-using Console = TF_IntegracaoPedidosRoteirizacao;
 
-class ConsoleWindowTest : public PedidosFixture {
+class ConsoleWindowTest : public ConsoleFixture {
   protected:
-    void SetUp() override {
-        PedidosFixture::SetUp();
-        if (IsSkipped())
-            return;
-        shell::setErrorHandler([this](const QString& m) { erros << m; });
-    }
-    void TearDown() override {
-        janela.reset();
-        shell::setErrorHandler({});
-        PedidosFixture::TearDown();
-    }
-
-    void empresaDaSessao(int codigo) {
-        db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                                       {{"p_empresa", ":empresa"}}),
-                    {{"empresa", codigo}});
-    }
     void layoutDaEmpresa(int codigo, const QVariant& layout) {
         db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = :layout "
                     "WHERE CODIGO_EMPRESA = :empresa",
                     {{"layout", layout}, {"empresa", codigo}});
-    }
-
-    Console& abrir() {
-        janela = std::make_unique<Console>();
-        janela->show();
-        QApplication::processEvents();
-        return *janela;
     }
 
     bool botaoVisivel(QToolButton* botao) const {
@@ -78,22 +53,12 @@ class ConsoleWindowTest : public PedidosFixture {
         janela->cmbEmpresa->setCurrentIndex(indice);
         emit janela->cmbEmpresa->activated(indice);
     }
-    void localizar(QWidget* aba) {
-        janela->pgPedidos->setCurrentWidget(aba);
-        janela->edtDataInicial->setDate(dia(1));
-        janela->edtDataFinal->setDate(dia(28));
-        QTest::mouseClick(janela->B_Localizar, Qt::LeftButton);
-    }
     static QList<int> marcas(db::Dataset* lista) {
         QList<int> valores;
         for (int row = 0; row < lista->recordCount(); ++row)
             valores << lista->value(row, "SELECIONADO").toInt();
         return valores;
     }
-
-    testsupport::FakeInteracao pessoa;
-    QStringList erros;
-    std::unique_ptr<Console> janela;
 };
 
 // What each planner layout shows when the window opens for the session's company.

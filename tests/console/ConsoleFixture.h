@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PedidosFixture.h"
+
+#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "support/FakeInteracao.h"
+
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+namespace db {
+class Dataset;
+}
+
+// The real console window over the small database of PedidosFixture, with a scripted person
+// and the errors the window's handlers report collected instead of shown.
+class ConsoleFixture : public PedidosFixture {
+  protected:
+    using Console = TF_IntegracaoPedidosRoteirizacao;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void empresaDaSessao(int codigo);
+    Console& abrir();
+    // Period March 1 to 28 on the given order tab, then "&Localizar" clicked.
+    void localizar(QWidget* aba);
+    static QStringList pedidos(const db::Dataset* lista);
+
+    testsupport::FakeInteracao pessoa;
+    QStringList erros;
+    std::unique_ptr<Console> janela;
+};
