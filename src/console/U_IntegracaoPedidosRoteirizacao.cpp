@@ -53,15 +53,13 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget* pare
     FormCreate();
 }
 
-// The grids go before the datasets they show.
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() {
     FormDestroy();
     delete PrintGridInconsistentes;
-    delete pgPrincipal;
 }
 
-// The inherited part already ran in the base form's constructor.
 void TF_IntegracaoPedidosRoteirizacao::FormCreate() {
+    TF_Single_Form5::FormCreate();
     F_RoteirizadosDetalhes = new TF_RoteirizadosDetalhes(this);
     TrocaProgramada propria(trocasProgramadas_);
     ativarAba(pgPedidos, tabPedidoPendente);
