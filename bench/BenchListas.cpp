@@ -5,7 +5,7 @@
 #include "ContadorComandos.h"
 
 #include "console/ListasPedidos.h"
-#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "db/Query.h"

@@ -1,8 +1,8 @@
 #include "roteirizacao.h"
 
-#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "shell/Configuracao.h"
-#include "shell/ui/Biblioteca.h"
+#include "plugin/Biblioteca.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -101,20 +101,28 @@ QString TDataModule_Library::nomeIdioma(int idioma) {
 }
 
 // Portuguese is the source language; Spanish and English come from the translation files
-// beside the library ("translations/roteirizacao_es.qm", "..._en.qm").
+// beside the library, one per subsystem ("translations/roteirizacao_es.qm", "..._en.qm",
+// "translations/<subsystem>_es.qm", ...).
 void TDataModule_Library::setIdioma(int idioma) {
     idioma_ = (idioma >= 1 && idioma <= 3) ? idioma : 1;
-    if (tradutor_) {
-        QCoreApplication::removeTranslator(tradutor_);
-        delete tradutor_;
-        tradutor_ = nullptr;
+    for (QTranslator* tradutor : tradutores_) {
+        QCoreApplication::removeTranslator(tradutor);
+        delete tradutor;
     }
+    tradutores_.clear();
     if (idioma_ == 1)
         return;
-    tradutor_ = new QTranslator;
-    const QString suffix = idioma_ == 2 ? "es" : "en";
-    if (tradutor_->load("roteirizacao_" + suffix, Configuracao::pastaPadrao() + "/translations"))
-        QCoreApplication::installTranslator(tradutor_);
+    const QString sufixo = idioma_ == 2 ? "_es.qm" : "_en.qm";
+    const QDir pasta(Configuracao::pastaPadrao() + "/translations");
+    for (const QString& arquivo : pasta.entryList({"*" + sufixo}, QDir::Files, QDir::Name)) {
+        auto* tradutor = new QTranslator;
+        if (tradutor->load(pasta.filePath(arquivo))) {
+            QCoreApplication::installTranslator(tradutor);
+            tradutores_.push_back(tradutor);
+        } else {
+            delete tradutor;
+        }
+    }
 }
 
 } // namespace shell

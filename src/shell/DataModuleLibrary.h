@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "db/Connection.h"
 
 #include <QMap>
@@ -41,7 +43,7 @@ class TDataModule_Library {
     void DataModuleCreate(const QString& pastaExecutavel);
 
     int idioma_ = 1;
-    QTranslator* tradutor_ = nullptr;
+    std::vector<QTranslator*> tradutores_;
     QMap<QString, QString> textosGrid_;
 };
 

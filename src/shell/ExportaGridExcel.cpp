@@ -2,8 +2,8 @@
 
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
-#include "shell/excel/XlsWriter.h"
-#include "shell/excel/XlsxWriter.h"
+#include "workbook/XlsWriter.h"
+#include "workbook/XlsxWriter.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "widgets/ColumnSet.h"
 
 #include "db/Dataset.h"
-#include "shell/Formato.h"
+#include "text/Formato.h"
 
 namespace widgets {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/excel/SheetData.h"
+#include "workbook/SheetData.h"
 #include "widgets/GridColumn.h"
 #include "widgets/GridModel.h"
 #include "widgets/GridSummary.h"

@@ -2,7 +2,7 @@
 #include "shell/TextosGrid.h"
 
 #include "shell/Erro.h"
-#include "shell/Formato.h"
+#include "text/Formato.h"
 #include "widgets/DataGrid.h"
 
 #include <QDateTime>

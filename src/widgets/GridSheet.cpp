@@ -1,6 +1,6 @@
 #include "widgets/GridSheet.h"
 
-#include "shell/Formato.h"
+#include "text/Formato.h"
 #include "widgets/ColumnSet.h"
 
 #include <QDateTime>

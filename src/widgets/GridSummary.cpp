@@ -1,6 +1,6 @@
 #include "widgets/GridSummary.h"
 
-#include "shell/Formato.h"
+#include "text/Formato.h"
 #include "widgets/ColumnSet.h"
 
 namespace widgets {

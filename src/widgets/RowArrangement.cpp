@@ -1,6 +1,6 @@
 #include "widgets/RowArrangement.h"
 
-#include "shell/Formato.h"
+#include "text/Formato.h"
 #include "widgets/ColumnSet.h"
 
 #include <QCollator>

@@ -3,7 +3,7 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "peers/FakeEdocManager.h"
-#include "registration/U_ConsultaClienteSefazMultiSelecao.h"
+#include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "shell/Guard.h"
 #include "support/FakeInteracao.h"
 #include "widgets/DataGrid.h"

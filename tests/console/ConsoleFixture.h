@@ -2,7 +2,7 @@
 
 #include "PedidosFixture.h"
 
-#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "support/FakeInteracao.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ConsoleFixture.h"
 
-#include "console/U_IntegracaoPedidosRoteirizacao.h"
+#include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "shell/Guard.h"

@@ -1,6 +1,6 @@
 #include "WorkbookReader.h"
 
-#include "shell/excel/CompoundFile.h"
+#include "workbook/CompoundFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

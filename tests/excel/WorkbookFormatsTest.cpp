@@ -1,8 +1,8 @@
 #include "WorkbookReader.h"
 
 #include "shell/Erro.h"
-#include "shell/excel/XlsWriter.h"
-#include "shell/excel/XlsxWriter.h"
+#include "workbook/XlsWriter.h"
+#include "workbook/XlsxWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "PedidosPendentesFixture.h"
 #include "db/DbError.h"
-#include "registration/U_ConsultaClienteSefazMultiSelecao.h"
+#include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "support/FakeInteracao.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridModel.h"

@@ -1,4 +1,4 @@
-#include "shell/C_Form5.h"
+#include "shell/ui/C_Form5.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "db/Dataset.h"
-#include "shell/C_Form5.h"
+#include "shell/ui/C_Form5.h"
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
 #include "widgets/DataGrid.h"

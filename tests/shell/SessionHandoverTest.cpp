@@ -4,7 +4,7 @@
 #include "shell/DataModuleLibrary.h"
 #include "shell/Erro.h"
 #include "shell/Relogio.h"
-#include "shell/ui/Biblioteca.h"
+#include "plugin/Biblioteca.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 

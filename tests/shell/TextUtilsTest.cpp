@@ -1,4 +1,4 @@
-#include "shell/TextUtils.h"
+#include "text/TextUtils.h"
 
 #include <gtest/gtest.h>
 

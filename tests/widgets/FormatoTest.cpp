@@ -1,4 +1,4 @@
-#include "shell/Formato.h"
+#include "text/Formato.h"
 
 #include <gtest/gtest.h>
 
