@@ -119,9 +119,10 @@ void medirGrade(const Periodo& p, double abrirPendentes) {
     TF_IntegracaoPedidosRoteirizacao console;
     console.show();
     QApplication::processEvents();
-    console.cmbEmpresa->setCurrentIndex(console.cmbEmpresa->findData(p.empresa));
-    console.edtDataInicial->setDate(p.inicio);
-    console.edtDataFinal->setDate(p.fim);
+    auto* empresa = console.findChild<QComboBox*>("cmbEmpresa");
+    empresa->setCurrentIndex(empresa->findData(p.empresa));
+    console.findChild<QDateEdit*>("edtDataInicial")->setDate(p.inicio);
+    console.findChild<QDateEdit*>("edtDataFinal")->setDate(p.fim);
     const double localizar = melhorTempo([&] {
         console.B_LocalizarClick();
         QApplication::processEvents();

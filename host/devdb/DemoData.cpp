@@ -1,3 +1,4 @@
+#include "db/Transaction.h"
 #include "devdb/DemoDataContext.h"
 #include "devdb/DevDb.h"
 
@@ -35,14 +36,9 @@ void insertDemoData(QSqlDatabase& database, const DemoOptions& options) {
     db::Connection connection("korva-demo-data");
     connection.attach(database);
     demo::DemoContext context(connection, QDate::currentDate(), demoFolder());
-    connection.startTransaction();
-    try {
-        insertAll(context, options);
-        connection.commit();
-    } catch (...) {
-        connection.rollback();
-        throw;
-    }
+    db::Transaction transaction(connection);
+    insertAll(context, options);
+    transaction.commit();
 }
 
 } // namespace devdb

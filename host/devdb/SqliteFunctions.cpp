@@ -23,31 +23,24 @@ void destroyRegistration(void* data) {
 }
 
 void setResult(sqlite3_context* context, const QVariant& value) {
-    if (value.isNull()) {
+    const StoredValue stored = toStored(value);
+    switch (stored.kind) {
+    case StoredValue::Kind::Null:
         sqlite3_result_null(context);
         return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        sqlite3_result_int64(context, value.toLongLong());
+    case StoredValue::Kind::Integer:
+        sqlite3_result_int64(context, stored.integer);
         return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_result_double(context, value.toDouble());
+    case StoredValue::Kind::Real:
+        sqlite3_result_double(context, stored.real);
         return;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    case StoredValue::Kind::Blob:
+        sqlite3_result_blob(context, stored.bytes.constData(), int(stored.bytes.size()),
+                            SQLITE_TRANSIENT);
         return;
-    }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
+    case StoredValue::Kind::Text:
+        sqlite3_result_text(context, stored.bytes.constData(), int(stored.bytes.size()),
+                            SQLITE_TRANSIENT);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "devdb/SqliteHandle.h"
 
 #include "db/DbError.h"
+#include "db/StoredDate.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -43,43 +44,28 @@ class Statement {
     [[noreturn]] void fail() const { throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db_))); }
 
     void bind(int index, const QVariant& value) {
+        const StoredValue stored = toStored(value);
         int rc = SQLITE_OK;
-        if (value.isNull()) {
+        switch (stored.kind) {
+        case StoredValue::Kind::Null:
             rc = sqlite3_bind_null(stmt_, index);
-        } else {
-            switch (value.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-                rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray bytes = value.toByteArray();
-                rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()),
-                                       SQLITE_TRANSIENT);
-                break;
-            }
-            case QMetaType::QDateTime:
-                rc = bindText(index, value.toDateTime().toString("yyyy-MM-dd HH:mm:ss"));
-                break;
-            default:
-                rc = bindText(index, value.toString());
-            }
+            break;
+        case StoredValue::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt_, index, stored.integer);
+            break;
+        case StoredValue::Kind::Real:
+            rc = sqlite3_bind_double(stmt_, index, stored.real);
+            break;
+        case StoredValue::Kind::Blob:
+            rc = sqlite3_bind_blob(stmt_, index, stored.bytes.constData(), int(stored.bytes.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        case StoredValue::Kind::Text:
+            rc = sqlite3_bind_text(stmt_, index, stored.bytes.constData(), int(stored.bytes.size()),
+                                   SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
             fail();
-    }
-
-    int bindText(int index, const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()),
-                                 SQLITE_TRANSIENT);
     }
 
     sqlite3* db_;
@@ -87,6 +73,39 @@ class Statement {
 };
 
 } // namespace
+
+StoredValue toStored(const QVariant& value) {
+    StoredValue stored;
+    if (value.isNull())
+        return stored;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        stored.kind = StoredValue::Kind::Integer;
+        stored.integer = value.toLongLong();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        stored.kind = StoredValue::Kind::Real;
+        stored.real = value.toDouble();
+        break;
+    case QMetaType::QByteArray:
+        stored.kind = StoredValue::Kind::Blob;
+        stored.bytes = value.toByteArray();
+        break;
+    case QMetaType::QDateTime:
+        stored.kind = StoredValue::Kind::Text;
+        stored.bytes = db::storedDateText(value.toDateTime()).toUtf8();
+        break;
+    default:
+        stored.kind = StoredValue::Kind::Text;
+        stored.bytes = value.toString().toUtf8();
+    }
+    return stored;
+}
 
 QVariant toVariant(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {

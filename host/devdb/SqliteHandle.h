@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -31,5 +32,16 @@ class Handle {
 };
 
 QVariant toVariant(sqlite3_value* value);
+
+// A Qt value in the form SQLite keeps it: integers, reals, blobs and text; dates as the stored
+// date text. Bindings and the results of the registered functions both go through it.
+struct StoredValue {
+    enum class Kind { Null, Integer, Real, Blob, Text };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray bytes; // the blob, or the text in UTF-8
+};
+StoredValue toStored(const QVariant& value);
 
 } // namespace devdb::sqlite

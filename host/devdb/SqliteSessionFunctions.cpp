@@ -1,6 +1,7 @@
 #include "devdb/SqliteFunctions.h"
 
 #include "db/DbError.h"
+#include "db/StoredDate.h"
 
 #include <QDateTime>
 
@@ -9,7 +10,7 @@ namespace devdb::sqlite {
 namespace {
 
 QVariant sysdate(Call&) {
-    return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    return db::storedDateText(QDateTime::currentDateTime());
 }
 
 QVariant user(Call&) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace db {
+class Dataset;
 class Dialect;
-}
+} // namespace db
 
 // The console's other queries (the order lists are in ListasPedidos.h).
 namespace console {
@@ -30,5 +33,16 @@ QString sqlVeiculosCarga();
 // Q_CargaIinicialCliente: the delivery places of the clients of :CODIGO_EMPRESA's orders in the
 // invoicing period :DATA_FATURAMENTO_INICIAL to :DATA_FATURAMENTO_FINAL.
 QString sqlCargaInicialClientes(const db::Dialect& dialect);
+
+// Openers of the console's datasets, shared by the window and the command line. Each one sets
+// the query and its parameters on the dataset's connection and (re)opens it.
+void abrirEmpresas(db::Dataset& empresas);
+void abrirParametros(db::Dataset& parametros, const QVariant& empresa);
+void abrirRetornos(db::Dataset& retornos, int empresa, const QDate& inicio, const QDate& fim);
+// The initial load's products and vehicles: the mark SELECIONADO is editable.
+void abrirProdutosCarga(db::Dataset& produtos);
+void abrirVeiculosCarga(db::Dataset& veiculos);
+void abrirCargaInicialClientes(db::Dataset& clientes, int empresa, const QDate& inicio,
+                               const QDate& fim);
 
 } // namespace console

@@ -133,13 +133,13 @@ bool Connection::isConnected() const {
 
 QSqlDatabase& Connection::database() {
     if (!isConnected())
-        throw DbError("Conexão com o banco de dados não estabelecida.");
+        throw DbError("Conexão com o banco de dados não estabelecida.", true);
     return database_;
 }
 
 const Dialect& Connection::dialect() const {
     if (!dialect_)
-        throw DbError("Conexão com o banco de dados não estabelecida.");
+        throw DbError("Conexão com o banco de dados não estabelecida.", true);
     return *dialect_;
 }
 

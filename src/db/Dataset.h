@@ -24,6 +24,7 @@ class Dataset : public QAbstractTableModel {
 
     // Loading. The SQL runs with the named parameters; the dataset becomes open.
     void setSql(const QString& sql) { sql_ = sql; }
+    Connection& connection() const { return connection_; }
     const QString& sql() const { return sql_; }
     void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
     QVariant param(const QString& name) const { return params_.value(name); }

@@ -9,8 +9,15 @@ namespace db {
 // driver's own wording, unchanged, so the host can turn it into a user sentence.
 class DbError : public std::runtime_error {
   public:
-    explicit DbError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit DbError(const QString& text, bool connectionLost = false)
+        : std::runtime_error(text.toStdString()), connectionLost_(connectionLost) {}
     QString text() const { return QString::fromStdString(what()); }
+    // The connection is gone (never opened, closed, or the server dropped it), as opposed to a
+    // statement the database refused.
+    bool connectionLost() const { return connectionLost_; }
+
+  private:
+    bool connectionLost_ = false;
 };
 
 } // namespace db

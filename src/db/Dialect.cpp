@@ -1,10 +1,19 @@
 #include "db/Dialect.h"
 
-#include "db/DbError.h"
 #include "db/PostgresDialect.h"
 #include "db/SqliteDialect.h"
 
+#include <QSqlError>
+
 namespace db {
+
+// Qt's SQLite driver files every failure while stepping a statement (a function's error
+// included) under "connection error", although an embedded database cannot lose its server;
+// PostgreSQL's driver uses it for a broken connection only.
+DbError Dialect::statementError(const QSqlError& error) const {
+    const bool lost = name() != "sqlite" && error.type() == QSqlError::ConnectionError;
+    return DbError(error.text(), lost);
+}
 
 std::unique_ptr<Dialect> Dialect::forDriver(const QString& driverName) {
     if (driverName == "QSQLITE")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DbError.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <vector>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace db {
 
@@ -39,6 +42,9 @@ class Dialect {
 
     // Values on their way in and out (dates on SQLite are stored as ISO text).
     virtual QVariant toBind(const QVariant& value) const = 0;
+    // The failure of a statement, telling a lost connection (the server went away) apart from a
+    // statement the database refused.
+    DbError statementError(const QSqlError& error) const;
     virtual QVariant fromRead(const QVariant& value) const = 0;
 
     static std::unique_ptr<Dialect> forDriver(const QString& driverName);

@@ -1,5 +1,7 @@
 #include "db/PostgresDialect.h"
 
+#include "db/StoredDate.h"
+
 #include <QDateTime>
 
 namespace db {
@@ -56,9 +58,9 @@ QVariant PostgresDialect::toBind(const QVariant& value) const {
     if (value.isNull())
         return value;
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+        return storedDateText(value.toDateTime());
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay().toString("yyyy-MM-dd HH:mm:ss");
+        return storedDateText(value.toDate().startOfDay());
     return value;
 }
 

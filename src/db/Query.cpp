@@ -17,7 +17,7 @@ Query& Query::prepare(const QString& sql) {
     sql_ = sql;
     query_.setForwardOnly(true);
     if (!query_.prepare(sql))
-        throw DbError(query_.lastError().text());
+        throw connection_.dialect().statementError(query_.lastError());
     return *this;
 }
 
@@ -29,7 +29,7 @@ Query& Query::bind(const QString& name, const QVariant& value) {
 
 Query& Query::exec() {
     if (!query_.exec())
-        throw DbError(query_.lastError().text());
+        throw connection_.dialect().statementError(query_.lastError());
     return *this;
 }
 
@@ -68,7 +68,7 @@ QVariant scalar(const QString& sql, const QVariantMap& values, Connection& conne
 void executeDirect(const QString& sql, Connection& connection) {
     QSqlQuery query(connection.database());
     if (!query.exec(sql))
-        throw DbError(query.lastError().text());
+        throw connection.dialect().statementError(query.lastError());
 }
 
 void execute(const QString& sql, const QVariantMap& values, Connection& connection) {

@@ -1,12 +1,10 @@
 #include "db/SqliteDialect.h"
 
+#include "db/StoredDate.h"
+
 #include <QDateTime>
 
 namespace db {
-
-namespace {
-const char* const kStoredFormat = "yyyy-MM-dd HH:mm:ss";
-}
 
 QString SqliteDialect::nextValue(const QString& sequence) const {
     return QString("KORVA_NEXTVAL('%1')").arg(sequence.toUpper());
@@ -54,9 +52,9 @@ QVariant SqliteDialect::toBind(const QVariant& value) const {
     if (value.isNull())
         return value;
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(kStoredFormat);
+        return storedDateText(value.toDateTime());
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay().toString(kStoredFormat);
+        return storedDateText(value.toDate().startOfDay());
     return value;
 }
 

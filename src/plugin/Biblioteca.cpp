@@ -5,8 +5,8 @@
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 #include "shell/Relogio.h"
-#include "shell/ui/U_Erro.h"
 #include "shell/ui/DialogInteracao.h"
+#include "shell/ui/U_Erro.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "roteirizacao.h"
 
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
-#include "shell/Configuracao.h"
 #include "plugin/Biblioteca.h"
+#include "shell/Configuracao.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "registration/CacheCadastro.h"
 
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "registration/XmlCadastro.h"
 
 namespace registration {
@@ -45,18 +46,9 @@ bool podeGuardarNoCache(const QString& resposta) {
 
 void gravarCache(const QString& cnpj, const QString& uf, const QString& resposta) {
     db::Connection& conexao = db::Connection::dataBase();
-    const bool transacaoPropria = !conexao.inTransaction();
-    if (transacaoPropria)
-        conexao.startTransaction();
-    try {
-        gravarLinhas(conexao, cnpj, uf, resposta);
-        if (transacaoPropria)
-            conexao.commit();
-    } catch (...) {
-        if (transacaoPropria)
-            conexao.rollback();
-        throw;
-    }
+    db::Transaction transacao(conexao);
+    gravarLinhas(conexao, cnpj, uf, resposta);
+    transacao.commit();
 }
 
 } // namespace registration

@@ -42,14 +42,14 @@ QString inscricaoDoCliente(const QString& cnpj) {
 
 void TF_SEFAZ::Inicializa() {
     XMLCadastro = TXMLCadastro();
-    _Resultado = -1;
+    FResultado = -1;
 }
 
 int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigoEmpresa) {
     Inicializa();
-    _CodigoEmpresa = codigoEmpresa;
-    _TipoDocumento = tdCNPJ;
-    _Documento = cnpj;
+    FCodigoEmpresa = codigoEmpresa;
+    FTipoDocumento = tdCNPJ;
+    FDocumento = cnpj;
     TXMLCadastro resposta;
     try {
         ConsultaCadastroEDoc(cnpj, uf, resposta);
@@ -61,12 +61,12 @@ int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigo
         XMLCadastro.MotivoRetorno = QString::fromUtf8(falha.what());
     }
     if (XMLCadastro.SituacaoRetorno == "111")
-        _Resultado = avaliarUmaOcorrencia(resposta);
+        FResultado = avaliarUmaOcorrencia(resposta);
     else if (XMLCadastro.SituacaoRetorno == "112")
-        _Resultado = avaliarVariasOcorrencias(inscricaoDoCliente(cnpj));
+        FResultado = avaliarVariasOcorrencias(inscricaoDoCliente(cnpj));
     else
-        _Resultado = -1;
-    return _Resultado;
+        FResultado = -1;
+    return FResultado;
 }
 
 void TF_SEFAZ::ConsultaCadastroEDoc(const QString& documento, const QString& uf,
@@ -111,7 +111,7 @@ int TF_SEFAZ::avaliarVariasOcorrencias(const QString& inscricaoCliente) {
     const QString abertura = "<infCad>";
     const QString fechamento = "</infCad>";
     QString restante = XMLCadastro.XML;
-    int resultado = _Resultado;
+    int resultado = FResultado;
     while (!restante.isEmpty() && restante.contains(fechamento)) {
         const int fim = restante.indexOf(fechamento) + fechamento.size();
         int inicio = restante.indexOf(abertura);

@@ -29,10 +29,10 @@ class TF_SEFAZ {
     // Read time-out of the manager's answer.
     void setTempoLimite(int milissegundos) { tempoLimiteMs_ = milissegundos; }
 
-    double _CodigoEmpresa = 0;
-    TTipoDocumentoConsulta _TipoDocumento = tdCNPJ;
-    QString _Documento;
-    int _Resultado = -1;
+    double FCodigoEmpresa = 0;
+    TTipoDocumentoConsulta FTipoDocumento = tdCNPJ;
+    QString FDocumento;
+    int FResultado = -1;
     TXMLCadastro XMLCadastro;
 
   private:

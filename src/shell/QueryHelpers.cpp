@@ -1,5 +1,8 @@
 #include "shell/QueryHelpers.h"
 
+#include "db/DbError.h"
+#include "db/StoredDate.h"
+
 #include "db/Query.h"
 #include "shell/Erro.h"
 
@@ -26,6 +29,10 @@ double ProximoSequencial(const QString& sequencia) {
         if (!query.next())
             throw Erro(nome);
         return query.value("SEQUENCIAL").toDouble();
+    } catch (const db::DbError& e) {
+        if (e.connectionLost())
+            throw;
+        throw Erro("Sequence " + nome + " não existe!");
     } catch (...) {
         throw Erro("Sequence " + nome + " não existe!");
     }
@@ -99,9 +106,9 @@ QString colunaDoValor(const QVariant& valor) {
 
 QString comoTexto(const QVariant& valor) {
     if (valor.typeId() == QMetaType::QDate)
-        return valor.toDate().toString("yyyy-MM-dd 00:00:00");
+        return db::storedDateText(valor.toDate().startOfDay());
     if (valor.typeId() == QMetaType::QDateTime)
-        return valor.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+        return db::storedDateText(valor.toDateTime());
     if (valor.typeId() == QMetaType::UChar)
         return QString::number(valor.toUInt());
     return valor.toString();

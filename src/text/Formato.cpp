@@ -1,5 +1,7 @@
 #include "text/Formato.h"
 
+#include "db/StoredDate.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -201,7 +203,7 @@ std::optional<QDateTime> dateTimeOf(const QVariant& value) {
     const QString text = value.toString().trimmed();
     QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
     if (!dt.isValid())
-        dt = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+        dt = QDateTime::fromString(text, db::kStoredDateFormat);
     if (!dt.isValid())
         dt = QDate::fromString(text, Qt::ISODate).startOfDay();
     return dt.isValid() ? std::optional(dt) : std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "workbook/SheetData.h"
 #include "widgets/GridColumn.h"
 #include "widgets/GridModel.h"
 #include "widgets/GridSummary.h"
+#include "workbook/SheetData.h"
 
 #include <QTimer>
 #include <QWidget>

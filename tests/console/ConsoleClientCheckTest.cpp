@@ -6,6 +6,7 @@
 #include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "shell/Guard.h"
 #include "support/FakeInteracao.h"
+#include "support/Parte.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridModel.h"
 
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+
+using testsupport::parte;
 
 namespace {
 
@@ -70,32 +73,38 @@ KORVA_BOTH_BACKENDS(ConsoleClientCheckTest);
 
 TEST_P(ConsoleClientCheckTest, BlockedClientsLeaveThePendingListForInconsistentes) {
     abrir();
-    localizar(janela->tabPedidoPendente);
-    ASSERT_EQ(pedidos(janela->Q_Pedidos), QStringList({"1001", "1002", "1003", "1004"}));
+    localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
+    ASSERT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_Pedidos")),
+              QStringList({"1001", "1002", "1003", "1004"}));
 
     // The person marks the first three orders; 1004 stays unmarked and is never checked.
-    janela->cxGridPendentes->setFilterText("SEQUENCIAL_PEDIDO", "100");
-    janela->cxGridPendentes->setMarked(0, true);
-    janela->cxGridPendentes->setMarked(1, true);
-    janela->cxGridPendentes->setMarked(2, true);
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setFilterText("SEQUENCIAL_PEDIDO", "100");
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(0, true);
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(1, true);
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(2, true);
 
-    TF_ConsultaClienteSefazMultiSelecao check(*janela->Q_Pedidos, janela->cxGridPendentes,
+    TF_ConsultaClienteSefazMultiSelecao check(*parte<db::Dataset>(*janela, "Q_Pedidos"),
+                                              parte<widgets::DataGrid>(*janela, "cxGridPendentes"),
                                               janela.get());
     check.gerenciaConsultaClienteSefaz();
 
     EXPECT_EQ(linhas, QStringList({"1001 HABILITADO #008000", "1002 BLOQUEADO #ff0000",
                                    "1003 HABILITADO #008000"}));
     EXPECT_EQ(manager.requestCount(), 2u);
-    EXPECT_EQ(janela->Q_Pedidos->value(1, "SELECIONADO").toInt(), 0);
-    EXPECT_EQ(janela->Q_Pedidos->value(0, "SELECIONADO").toInt(), 1);
+    EXPECT_EQ(parte<db::Dataset>(*janela, "Q_Pedidos")->value(1, "SELECIONADO").toInt(), 0);
+    EXPECT_EQ(parte<db::Dataset>(*janela, "Q_Pedidos")->value(0, "SELECIONADO").toInt(), 1);
     EXPECT_EQ(count("KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE", "CODIGO_CLIENTE = 20"), 1);
     EXPECT_EQ(count("KORVA_FIN.OCORRENCIA_CLIENTE"), 2);
 
-    localizar(janela->tabPedidosInconsistente);
-    EXPECT_EQ(pedidos(janela->Q_PedidosInconsistente), QStringList({"1002"}));
-    EXPECT_EQ(janela->Q_PedidosInconsistente->value(0, "SITUACAO_SINTEGRA").toString(),
+    localizar(parte<QWidget>(*janela, "tabPedidosInconsistente"));
+    EXPECT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_PedidosInconsistente")),
+              QStringList({"1002"}));
+    EXPECT_EQ(parte<db::Dataset>(*janela, "Q_PedidosInconsistente")
+                  ->value(0, "SITUACAO_SINTEGRA")
+                  .toString(),
               "Bloqueado na SEFAZ");
-    localizar(janela->tabPedidoPendente);
-    EXPECT_EQ(pedidos(janela->Q_Pedidos), QStringList({"1001", "1003", "1004"}));
+    localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
+    EXPECT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_Pedidos")),
+              QStringList({"1001", "1003", "1004"}));
     EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
 }

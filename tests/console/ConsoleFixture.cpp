@@ -3,12 +3,15 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "shell/Guard.h"
+#include "support/Parte.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+using testsupport::parte;
 
 void ConsoleFixture::SetUp() {
     PedidosFixture::SetUp();
@@ -37,10 +40,10 @@ ConsoleFixture::Console& ConsoleFixture::abrir() {
 }
 
 void ConsoleFixture::localizar(QWidget* aba) {
-    janela->pgPedidos->setCurrentWidget(aba);
-    janela->edtDataInicial->setDate(dia(1));
-    janela->edtDataFinal->setDate(dia(28));
-    QTest::mouseClick(janela->B_Localizar, Qt::LeftButton);
+    parte<QTabWidget>(*janela, "pgPedidos")->setCurrentWidget(aba);
+    parte<QDateEdit>(*janela, "edtDataInicial")->setDate(dia(1));
+    parte<QDateEdit>(*janela, "edtDataFinal")->setDate(dia(28));
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Localizar"), Qt::LeftButton);
 }
 
 QStringList ConsoleFixture::pedidos(const db::Dataset* lista) {

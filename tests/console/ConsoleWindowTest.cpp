@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "shell/Guard.h"
 #include "support/FakeInteracao.h"
+#include "support/Parte.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ProgressPanel.h"
 
@@ -20,6 +21,8 @@
 #include <QToolButton>
 #include <gmock/gmock.h>
 #include <memory>
+
+using testsupport::parte;
 
 namespace {
 
@@ -49,9 +52,9 @@ class ConsoleWindowTest : public ConsoleFixture {
                           barra->tabRect(paginas->indexOf(aba)).center());
     }
     void escolherEmpresa(int codigo) {
-        const int indice = janela->cmbEmpresa->findData(codigo);
-        janela->cmbEmpresa->setCurrentIndex(indice);
-        emit janela->cmbEmpresa->activated(indice);
+        const int indice = parte<QComboBox>(*janela, "cmbEmpresa")->findData(codigo);
+        parte<QComboBox>(*janela, "cmbEmpresa")->setCurrentIndex(indice);
+        emit parte<QComboBox>(*janela, "cmbEmpresa")->activated(indice);
     }
     static QList<int> marcas(db::Dataset* lista) {
         QList<int> valores;
@@ -84,19 +87,39 @@ TEST_P(ConsoleWindowTest, LayoutDecidesCaptionAndControls) {
         Console& w = abrir();
         const std::string nome = caso.layout.toString().toStdString();
         EXPECT_EQ(w.windowTitle(), caso.titulo) << nome;
-        EXPECT_EQ(botaoVisivel(w.B_ProcessarRetorno), caso.retorno) << nome;
-        EXPECT_EQ(abaVisivel(w.pgPedidos, w.tabPedidoRoteirizado), caso.retorno) << nome;
-        EXPECT_EQ(abaVisivel(w.pgPrincipal, w.tbCargaInicial), caso.carga) << nome;
-        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbProdutos), caso.produtos) << nome;
-        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbVeiculos), caso.veiculos) << nome;
-        EXPECT_EQ(abaVisivel(w.pgCargaInicial, w.tbCargaClientes), caso.clientes) << nome;
-        EXPECT_EQ(w.B_Gerar->text(), caso.gerar) << nome;
-        EXPECT_EQ(w.btnCargaVeiculos->text(), caso.gerar == "Enviar" ? "Enviar" : "Gerar Carga");
-        EXPECT_EQ(w.cxGridVeiculos->isColumnVisible("ID_INTEGRACAO_RAVEX"), caso.gerar == "Enviar");
-        EXPECT_EQ(w.cmbEmpresa->currentText(), " 01 - ACME");
-        EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tabPedidos);
-        EXPECT_EQ(w.pgPedidos->currentWidget(), w.tabPedidoPendente);
-        EXPECT_FALSE(w.pnlProgressBar->isVisible());
+        EXPECT_EQ(botaoVisivel(parte<QToolButton>(w, "B_ProcessarRetorno")), caso.retorno) << nome;
+        EXPECT_EQ(abaVisivel(parte<QTabWidget>(w, "pgPedidos"),
+                             parte<QWidget>(w, "tabPedidoRoteirizado")),
+                  caso.retorno)
+            << nome;
+        EXPECT_EQ(
+            abaVisivel(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial")),
+            caso.carga)
+            << nome;
+        EXPECT_EQ(
+            abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbProdutos")),
+            caso.produtos)
+            << nome;
+        EXPECT_EQ(
+            abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbVeiculos")),
+            caso.veiculos)
+            << nome;
+        EXPECT_EQ(abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"),
+                             parte<QWidget>(w, "tbCargaClientes")),
+                  caso.clientes)
+            << nome;
+        EXPECT_EQ(parte<QToolButton>(w, "B_Gerar")->text(), caso.gerar) << nome;
+        EXPECT_EQ(parte<QToolButton>(w, "btnCargaVeiculos")->text(),
+                  caso.gerar == "Enviar" ? "Enviar" : "Gerar Carga");
+        EXPECT_EQ(
+            parte<widgets::DataGrid>(w, "cxGridVeiculos")->isColumnVisible("ID_INTEGRACAO_RAVEX"),
+            caso.gerar == "Enviar");
+        EXPECT_EQ(parte<QComboBox>(w, "cmbEmpresa")->currentText(), " 01 - ACME");
+        EXPECT_EQ(parte<QTabWidget>(w, "pgPrincipal")->currentWidget(),
+                  parte<QWidget>(w, "tabPedidos"));
+        EXPECT_EQ(parte<QTabWidget>(w, "pgPedidos")->currentWidget(),
+                  parte<QWidget>(w, "tabPedidoPendente"));
+        EXPECT_FALSE(parte<widgets::ProgressPanel>(w, "pnlProgressBar")->isVisible());
     }
     EXPECT_THAT(erros, ::testing::IsEmpty());
 }
@@ -106,17 +129,20 @@ TEST_P(ConsoleWindowTest, SwitchingCompanyShowsItsControlsButKeepsTheCaption) {
     layoutDaEmpresa(1, 1);
     empresaDaSessao(1);
     Console& w = abrir();
-    ASSERT_FALSE(botaoVisivel(w.B_ProcessarRetorno));
+    ASSERT_FALSE(botaoVisivel(parte<QToolButton>(w, "B_ProcessarRetorno")));
 
     escolherEmpresa(2);
-    EXPECT_TRUE(botaoVisivel(w.B_ProcessarRetorno));
-    EXPECT_TRUE(abaVisivel(w.pgPedidos, w.tabPedidoRoteirizado));
-    EXPECT_TRUE(abaVisivel(w.pgPrincipal, w.tbCargaInicial));
+    EXPECT_TRUE(botaoVisivel(parte<QToolButton>(w, "B_ProcessarRetorno")));
+    EXPECT_TRUE(
+        abaVisivel(parte<QTabWidget>(w, "pgPedidos"), parte<QWidget>(w, "tabPedidoRoteirizado")));
+    EXPECT_TRUE(
+        abaVisivel(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial")));
     EXPECT_EQ(w.windowTitle(), "Integração Pedidos Roteirizador");
 
     escolherEmpresa(1);
-    EXPECT_FALSE(botaoVisivel(w.B_ProcessarRetorno));
-    EXPECT_FALSE(abaVisivel(w.pgPrincipal, w.tbCargaInicial));
+    EXPECT_FALSE(botaoVisivel(parte<QToolButton>(w, "B_ProcessarRetorno")));
+    EXPECT_FALSE(
+        abaVisivel(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial")));
 }
 
 TEST_P(ConsoleWindowTest, RoadnetShowsClientsAndProductsOnceTheUserOpensInitialLoad) {
@@ -125,16 +151,21 @@ TEST_P(ConsoleWindowTest, RoadnetShowsClientsAndProductsOnceTheUserOpensInitialL
     insert("KORVA_MAT.FAMILIA", {{"CODIGO_FAMILIA", 1}, {"NOME", "FRIOS"}});
     insert("KORVA_MAT.GRUPO", {{"CODIGO_FAMILIA", 1}, {"CODIGO_GRUPO", 10}, {"NOME", "QUEIJOS"}});
     Console& w = abrir();
-    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbVeiculos));
-    EXPECT_FALSE(w.qryProdutos->isOpen());
+    EXPECT_TRUE(
+        abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbVeiculos")));
+    EXPECT_FALSE(parte<db::Dataset>(w, "qryProdutos")->isOpen());
 
-    clicarAba(w.pgPrincipal, w.tbCargaInicial);
-    EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tbCargaInicial);
-    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbCargaClientes));
-    EXPECT_TRUE(abaVisivel(w.pgCargaInicial, w.tbProdutos));
-    EXPECT_FALSE(abaVisivel(w.pgCargaInicial, w.tbVeiculos));
-    ASSERT_TRUE(w.qryProdutos->isOpen());
-    EXPECT_EQ(w.qryProdutos->recordCount(), 1);
+    clicarAba(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial"));
+    EXPECT_EQ(parte<QTabWidget>(w, "pgPrincipal")->currentWidget(),
+              parte<QWidget>(w, "tbCargaInicial"));
+    EXPECT_TRUE(
+        abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbCargaClientes")));
+    EXPECT_TRUE(
+        abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbProdutos")));
+    EXPECT_FALSE(
+        abaVisivel(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbVeiculos")));
+    ASSERT_TRUE(parte<db::Dataset>(w, "qryProdutos")->isOpen());
+    EXPECT_EQ(parte<db::Dataset>(w, "qryProdutos")->recordCount(), 1);
     EXPECT_THAT(erros, ::testing::IsEmpty());
 }
 
@@ -152,19 +183,19 @@ TEST_P(ConsoleWindowTest, InitialLoadListsOpenOnDemand) {
     pedido(1);
     item(1);
     Console& w = abrir();
-    clicarAba(w.pgPrincipal, w.tbCargaInicial);
-    EXPECT_TRUE(w.qryProdutos->isOpen());
-    EXPECT_FALSE(w.qryVeiculos->isOpen());
-    clicarAba(w.pgCargaInicial, w.tbVeiculos);
-    ASSERT_TRUE(w.qryVeiculos->isOpen());
-    EXPECT_EQ(w.qryVeiculos->recordCount(), 1);
+    clicarAba(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial"));
+    EXPECT_TRUE(parte<db::Dataset>(w, "qryProdutos")->isOpen());
+    EXPECT_FALSE(parte<db::Dataset>(w, "qryVeiculos")->isOpen());
+    clicarAba(parte<QTabWidget>(w, "pgCargaInicial"), parte<QWidget>(w, "tbVeiculos"));
+    ASSERT_TRUE(parte<db::Dataset>(w, "qryVeiculos")->isOpen());
+    EXPECT_EQ(parte<db::Dataset>(w, "qryVeiculos")->recordCount(), 1);
 
-    w.cxDtInicialCargaDados->setDate(dia(1));
-    w.cxDtFinalCargaDados->setDate(dia(28));
-    QTest::mouseClick(w.B_Localizar, Qt::LeftButton);
-    ASSERT_TRUE(w.Q_CargaIinicialCliente->isOpen());
-    EXPECT_EQ(w.Q_CargaIinicialCliente->recordCount(), 1);
-    EXPECT_FALSE(w.Q_Pedidos->isOpen());
+    parte<QDateEdit>(w, "cxDtInicialCargaDados")->setDate(dia(1));
+    parte<QDateEdit>(w, "cxDtFinalCargaDados")->setDate(dia(28));
+    QTest::mouseClick(parte<QToolButton>(w, "B_Localizar"), Qt::LeftButton);
+    ASSERT_TRUE(parte<db::Dataset>(w, "Q_CargaIinicialCliente")->isOpen());
+    EXPECT_EQ(parte<db::Dataset>(w, "Q_CargaIinicialCliente")->recordCount(), 1);
+    EXPECT_FALSE(parte<db::Dataset>(w, "Q_Pedidos")->isOpen());
     EXPECT_THAT(erros, ::testing::IsEmpty());
 }
 
@@ -181,13 +212,15 @@ TEST_P(ConsoleWindowTest, ReturnedRoutesOfThePeriodByDay) {
                                                   {"SITUACAO", "F"}});
     empresaDaSessao(1);
     Console& w = abrir();
-    w.edtDataInicial->setDate(dia(10));
-    w.edtDataFinal->setDate(dia(12));
+    parte<QDateEdit>(w, "edtDataInicial")->setDate(dia(10));
+    parte<QDateEdit>(w, "edtDataFinal")->setDate(dia(12));
     w.reabrirRetornos();
     QStringList ids;
-    for (int row = 0; row < w.qryRetorno->recordCount(); ++row)
-        ids << w.qryRetorno->value(row, "ID_RETORNO_ROTEIRIZADOR").toString() + ":" +
-                   w.qryRetorno->value(row, "SITUACAODESC").toString();
+    for (int row = 0; row < parte<db::Dataset>(w, "qryRetorno")->recordCount(); ++row)
+        ids << parte<db::Dataset>(w, "qryRetorno")
+                       ->value(row, "ID_RETORNO_ROTEIRIZADOR")
+                       .toString() +
+                   ":" + parte<db::Dataset>(w, "qryRetorno")->value(row, "SITUACAODESC").toString();
     EXPECT_THAT(ids, ElementsAre("2:Finalizado", "3:Finalizado"));
 }
 
@@ -195,10 +228,11 @@ TEST_P(ConsoleWindowTest, ShowingOrdersTabActivatesPending) {
     layoutDaEmpresa(1, 3);
     empresaDaSessao(1);
     Console& w = abrir();
-    w.pgPedidos->setCurrentWidget(w.tabPedidoEnviado);
-    clicarAba(w.pgPrincipal, w.tbCargaInicial);
-    clicarAba(w.pgPrincipal, w.tabPedidos);
-    EXPECT_EQ(w.pgPedidos->currentWidget(), w.tabPedidoPendente);
+    parte<QTabWidget>(w, "pgPedidos")->setCurrentWidget(parte<QWidget>(w, "tabPedidoEnviado"));
+    clicarAba(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tbCargaInicial"));
+    clicarAba(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tabPedidos"));
+    EXPECT_EQ(parte<QTabWidget>(w, "pgPedidos")->currentWidget(),
+              parte<QWidget>(w, "tabPedidoPendente"));
 }
 
 // "Selecionar Todos" under a filter marks only the rows shown; inverting twice restores.
@@ -211,26 +245,26 @@ TEST_P(ConsoleWindowTest, MarksFollowTheGridFilter) {
     }
     empresaDaSessao(1);
     Console& w = abrir();
-    localizar(w.tabPedidoPendente);
-    ASSERT_EQ(w.Q_Pedidos->recordCount(), 4);
+    localizar(parte<QWidget>(w, "tabPedidoPendente"));
+    ASSERT_EQ(parte<db::Dataset>(w, "Q_Pedidos")->recordCount(), 4);
 
-    w.cxGridPendentes->setFilterText("CIDADE", "SANTOS");
-    QTest::mouseClick(w.b_SelecionarTodos, Qt::LeftButton);
-    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(1, 0, 1, 0));
-    EXPECT_EQ(w.cxGridPendentes->currentRow(), 2);
+    parte<widgets::DataGrid>(w, "cxGridPendentes")->setFilterText("CIDADE", "SANTOS");
+    QTest::mouseClick(parte<QToolButton>(w, "b_SelecionarTodos"), Qt::LeftButton);
+    EXPECT_THAT(marcas(parte<db::Dataset>(w, "Q_Pedidos")), ElementsAre(1, 0, 1, 0));
+    EXPECT_EQ(parte<widgets::DataGrid>(w, "cxGridPendentes")->currentRow(), 2);
 
-    w.cxGridPendentes->clearFilters();
-    QTest::mouseClick(w.b_InverterSelecao, Qt::LeftButton);
-    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 1, 0, 1));
-    QTest::mouseClick(w.b_InverterSelecao, Qt::LeftButton);
-    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(1, 0, 1, 0));
-    QTest::mouseClick(w.b_DesmarcarTodos, Qt::LeftButton);
-    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 0, 0, 0));
+    parte<widgets::DataGrid>(w, "cxGridPendentes")->clearFilters();
+    QTest::mouseClick(parte<QToolButton>(w, "b_InverterSelecao"), Qt::LeftButton);
+    EXPECT_THAT(marcas(parte<db::Dataset>(w, "Q_Pedidos")), ElementsAre(0, 1, 0, 1));
+    QTest::mouseClick(parte<QToolButton>(w, "b_InverterSelecao"), Qt::LeftButton);
+    EXPECT_THAT(marcas(parte<db::Dataset>(w, "Q_Pedidos")), ElementsAre(1, 0, 1, 0));
+    QTest::mouseClick(parte<QToolButton>(w, "b_DesmarcarTodos"), Qt::LeftButton);
+    EXPECT_THAT(marcas(parte<db::Dataset>(w, "Q_Pedidos")), ElementsAre(0, 0, 0, 0));
 
-    localizar(w.tabPedidoPendente); // a reread list forgets its marks
-    QTest::mouseClick(w.b_SelecionarTodos, Qt::LeftButton);
-    localizar(w.tabPedidoPendente);
-    EXPECT_THAT(marcas(w.Q_Pedidos), ElementsAre(0, 0, 0, 0));
+    localizar(parte<QWidget>(w, "tabPedidoPendente")); // a reread list forgets its marks
+    QTest::mouseClick(parte<QToolButton>(w, "b_SelecionarTodos"), Qt::LeftButton);
+    localizar(parte<QWidget>(w, "tabPedidoPendente"));
+    EXPECT_THAT(marcas(parte<db::Dataset>(w, "Q_Pedidos")), ElementsAre(0, 0, 0, 0));
 }
 
 TEST_P(ConsoleWindowTest, LocalizarRereadsOnlyTheListOfTheTab) {
@@ -241,13 +275,13 @@ TEST_P(ConsoleWindowTest, LocalizarRereadsOnlyTheListOfTheTab) {
     integracao(2, "E");
     empresaDaSessao(1);
     Console& w = abrir();
-    localizar(w.tabPedidoEnviado);
-    EXPECT_FALSE(w.Q_Pedidos->isOpen());
-    ASSERT_TRUE(w.Q_PedidosEnviados->isOpen());
-    EXPECT_EQ(w.Q_PedidosEnviados->value(0, "SEQUENCIAL_PEDIDO").toInt(), 2);
-    EXPECT_TRUE(w.qryRetorno->isOpen());
-    EXPECT_FALSE(w.pnlProgressBar->isVisible());
-    EXPECT_EQ(w.Q_PedidosEnviados->displayFormat("TOTAL_PESO"), "##,##0.00");
+    localizar(parte<QWidget>(w, "tabPedidoEnviado"));
+    EXPECT_FALSE(parte<db::Dataset>(w, "Q_Pedidos")->isOpen());
+    ASSERT_TRUE(parte<db::Dataset>(w, "Q_PedidosEnviados")->isOpen());
+    EXPECT_EQ(parte<db::Dataset>(w, "Q_PedidosEnviados")->value(0, "SEQUENCIAL_PEDIDO").toInt(), 2);
+    EXPECT_TRUE(parte<db::Dataset>(w, "qryRetorno")->isOpen());
+    EXPECT_FALSE(parte<widgets::ProgressPanel>(w, "pnlProgressBar")->isVisible());
+    EXPECT_EQ(parte<db::Dataset>(w, "Q_PedidosEnviados")->displayFormat("TOTAL_PESO"), "##,##0.00");
 }
 
 TEST_P(ConsoleWindowTest, CancelledOrdersAreRedOnTheSentList) {
@@ -258,8 +292,8 @@ TEST_P(ConsoleWindowTest, CancelledOrdersAreRedOnTheSentList) {
     }
     empresaDaSessao(1);
     Console& w = abrir();
-    localizar(w.tabPedidoEnviado);
-    widgets::GridModel* modelo = w.cxGridEnviados->model();
+    localizar(parte<QWidget>(w, "tabPedidoEnviado"));
+    widgets::GridModel* modelo = parte<widgets::DataGrid>(w, "cxGridEnviados")->model();
     QStringList cores;
     for (int row = 0; row < 3; ++row)
         cores << modelo->data(modelo->indexOfSourceRow(row, 1), Qt::ForegroundRole)
@@ -271,18 +305,18 @@ TEST_P(ConsoleWindowTest, CancelledOrdersAreRedOnTheSentList) {
 TEST_P(ConsoleWindowTest, EmptyListsNeitherPrintNorExport) {
     empresaDaSessao(1);
     Console& w = abrir();
-    localizar(w.tabPedidosInconsistente);
-    QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+    localizar(parte<QWidget>(w, "tabPedidosInconsistente"));
+    QTest::mouseClick(parte<QToolButton>(w, "SpeedButton3"), Qt::LeftButton);
     ASSERT_EQ(pessoa.messages.size(), 1);
     EXPECT_EQ(pessoa.messages[0].kind, "warning");
     EXPECT_EQ(pessoa.messages[0].text.toStdString(),
               "ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão");
 
-    localizar(w.tabPedidoPendente);
+    localizar(parte<QWidget>(w, "tabPedidoPendente"));
     pessoa.files.enqueue("/nao/deve/ser/usado.xlsx");
-    QTest::mouseClick(w.btnExportaExcel, Qt::LeftButton);
-    localizar(w.tabPedidoEnviado);
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(parte<QToolButton>(w, "btnExportaExcel"), Qt::LeftButton);
+    localizar(parte<QWidget>(w, "tabPedidoEnviado"));
+    QTest::mouseClick(parte<QToolButton>(w, "SpeedButton1"), Qt::LeftButton);
     EXPECT_EQ(pessoa.files.size(), 1); // no file was asked for
     EXPECT_EQ(pessoa.messages.size(), 1);
     EXPECT_THAT(erros, ::testing::IsEmpty());
@@ -293,8 +327,8 @@ TEST_P(ConsoleWindowTest, PrintOpensPreviewWithoutBlocking) {
     item(1);
     empresaDaSessao(1);
     Console& w = abrir();
-    localizar(w.tabPedidosInconsistente);
-    QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+    localizar(parte<QWidget>(w, "tabPedidosInconsistente"));
+    QTest::mouseClick(parte<QToolButton>(w, "SpeedButton3"), Qt::LeftButton);
     auto* preview = w.findChild<QPrintPreviewDialog*>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
@@ -305,11 +339,11 @@ TEST_P(ConsoleWindowTest, PrintOpensPreviewWithoutBlocking) {
 TEST_P(ConsoleWindowTest, LocalizarWithoutCompanyIsAConversionError) {
     empresaDaSessao(77); // not a company of the list
     Console& w = abrir();
-    EXPECT_EQ(w.cmbEmpresa->currentIndex(), -1);
-    QTest::mouseClick(w.B_Localizar, Qt::LeftButton);
+    EXPECT_EQ(parte<QComboBox>(w, "cmbEmpresa")->currentIndex(), -1);
+    QTest::mouseClick(parte<QToolButton>(w, "B_Localizar"), Qt::LeftButton);
     ASSERT_EQ(erros.size(), 1);
     EXPECT_THAT(erros[0].toStdString(), ::testing::HasSubstr("não é um valor inteiro válido"));
-    EXPECT_FALSE(w.Q_Pedidos->isOpen());
+    EXPECT_FALSE(parte<db::Dataset>(w, "Q_Pedidos")->isOpen());
 }
 
 KORVA_BOTH_BACKENDS(ConsoleWindowTest);

@@ -1,4 +1,4 @@
-#include "FakeInteracao.h"
+#include "support/FakeInteracao.h"
 
 #include "shell/Erro.h"
 #include "shell/ExportaGridExcel.h"
@@ -38,7 +38,7 @@ class ExportaGridExcelFlow : public testing::Test {
         f.write(content);
     }
 
-    exceltest::FakeInteracao ui;
+    testsupport::FakeInteracao ui;
     shell::SheetData grid;
     QTemporaryDir dir;
 };
@@ -50,8 +50,8 @@ TEST_F(ExportaGridExcelFlow, CancelStopsSilently) {
     EXPECT_EQ(ui.saveRequests[0].title, "Exportar dados do grid");
     EXPECT_EQ(ui.saveRequests[0].filter, "Excel XLSX (*.xlsx);;Excel XLS (*.xls)");
     EXPECT_EQ(ui.saveRequests[0].defaultSuffix, "Null");
-    EXPECT_TRUE(ui.questions.isEmpty());
-    EXPECT_TRUE(ui.informations.isEmpty());
+    EXPECT_TRUE(ui.texts("confirm").isEmpty());
+    EXPECT_TRUE(ui.texts("information").isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -66,20 +66,20 @@ TEST_F(ExportaGridExcelFlow, WritesTheFormatOfTheExtension) {
                  {"dados2.XLS", xlsMagic}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui.saveAnswers.enqueue(path(c.name));
+        ui.files.enqueue(path(c.name));
         shell::ExportaGridExcel(grid);
         EXPECT_TRUE(contents(path(c.name)).startsWith(c.magic));
-        EXPECT_EQ(ui.informations, QStringList{done});
-        ui.informations.clear();
+        EXPECT_EQ(ui.texts("information"), QStringList{done});
+        ui.messages.clear();
     }
-    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(ui.texts("confirm").isEmpty());
 }
 
 TEST_F(ExportaGridExcelFlow, OtherExtensionsRaiseErroAndWriteNothing) {
     // "Null" is what the save dialog appends when the person types no extension.
     for (const char* name : {"dados.csv", "dados.Null", "dados.xlsx.bak"}) {
         SCOPED_TRACE(name);
-        ui.saveAnswers.enqueue(path(name));
+        ui.files.enqueue(path(name));
         try {
             shell::ExportaGridExcel(grid);
             ADD_FAILURE() << "no error";
@@ -88,37 +88,37 @@ TEST_F(ExportaGridExcelFlow, OtherExtensionsRaiseErroAndWriteNothing) {
         }
         EXPECT_FALSE(QFile::exists(path(name)));
     }
-    EXPECT_TRUE(ui.informations.isEmpty());
+    EXPECT_TRUE(ui.texts("information").isEmpty());
 }
 
 TEST_F(ExportaGridExcelFlow, ExistingFileIsReplacedOnlyOnYes) {
     const QString file = path("grid.xlsx");
     createFile(file, "old content");
 
-    ui.saveAnswers.enqueue(file);
-    ui.confirmAnswers.enqueue(false);
+    ui.files.enqueue(file);
+    ui.answers.enqueue(false);
     shell::ExportaGridExcel(grid);
-    EXPECT_EQ(ui.questions, QStringList{replaceQuestion});
+    EXPECT_EQ(ui.texts("confirm"), QStringList{replaceQuestion});
     EXPECT_EQ(contents(file), "old content");
-    EXPECT_TRUE(ui.informations.isEmpty());
+    EXPECT_TRUE(ui.texts("information").isEmpty());
 
-    ui.saveAnswers.enqueue(file);
-    ui.confirmAnswers.enqueue(true);
+    ui.files.enqueue(file);
+    ui.answers.enqueue(true);
     shell::ExportaGridExcel(grid);
-    EXPECT_EQ(ui.questions.size(), 2);
+    EXPECT_EQ(ui.texts("confirm").size(), 2);
     EXPECT_TRUE(contents(file).startsWith(xlsxMagic));
-    EXPECT_EQ(ui.informations, QStringList{done});
+    EXPECT_EQ(ui.texts("information"), QStringList{done});
 }
 
 TEST(EscolheArquivoExcel, GivesTheChosenNameOrEmpty) {
-    exceltest::FakeInteracao ui;
+    testsupport::FakeInteracao ui;
     shell::setInteracao(&ui);
     QTemporaryDir dir;
     const QString fresh = dir.filePath("novo.xls");
-    ui.saveAnswers.enqueue(fresh);
+    ui.files.enqueue(fresh);
     EXPECT_EQ(shell::EscolheArquivoExcel(), fresh);
     EXPECT_EQ(shell::EscolheArquivoExcel(), QString()); // cancelled
-    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(ui.texts("confirm").isEmpty());
     shell::setInteracao(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 
 #include <QProcess>
+#include <QSet>
 #include <dlfcn.h>
 
 using testsupport::DatabaseTest;
@@ -17,13 +18,21 @@ class ExportsTest : public DatabaseTest {};
 
 KORVA_BOTH_BACKENDS(ExportsTest);
 
-TEST(PluginLibraryTest, ExportsTheThreeEntryPoints) {
+// The dynamic symbol table holds the three entry points and nothing else of ours (the linker's
+// own section markers aside).
+TEST(PluginLibraryTest, ExportsOnlyTheThreeEntryPoints) {
     QProcess nm;
-    nm.start("nm", {"-D", "--defined-only", kPlugin});
+    nm.start("nm", {"-D", "--defined-only", "--format=posix", kPlugin});
     ASSERT_TRUE(nm.waitForFinished(30000));
-    const QString symbols = QString::fromUtf8(nm.readAllStandardOutput());
-    for (const char* name : {"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"})
-        EXPECT_TRUE(symbols.contains(QString(" T ") + name)) << name;
+    const QSet<QString> linkerMarkers = {"__bss_start", "_edata", "_end", "_init", "_fini"};
+    QStringList ours;
+    for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n')) {
+        const QString name = line.section(' ', 0, 0);
+        if (!name.isEmpty() && !linkerMarkers.contains(name))
+            ours << name;
+    }
+    ours.sort();
+    EXPECT_EQ(ours, QStringList({"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"}));
 }
 
 // The host's order: session rows, DBSync with its handle, the console, LibExit.

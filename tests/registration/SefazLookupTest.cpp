@@ -44,8 +44,8 @@ TEST_P(SefazLookupTest, AnswersByTheRegistrationSituation) {
     EXPECT_EQ(sefaz.XMLCadastro.IE, "110000000000");
     EXPECT_EQ(sefaz.XMLCadastro.Cidade, "SAO PAULO");
     EXPECT_TRUE(sefaz.XMLCadastro.XML.contains("<retConsCad"));
-    EXPECT_EQ(sefaz._Documento, "44555666000177");
-    EXPECT_EQ(sefaz._TipoDocumento, registration::tdCNPJ);
+    EXPECT_EQ(sefaz.FDocumento, "44555666000177");
+    EXPECT_EQ(sefaz.FTipoDocumento, registration::tdCNPJ);
 
     EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000170", "SP", 1), 1);
     EXPECT_EQ(sefaz.XMLCadastro.SituacaoCadastro, "0");

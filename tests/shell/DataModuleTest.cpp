@@ -1,7 +1,7 @@
 #include "db/Dataset.h"
-#include "shell/ui/C_Form5.h"
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
+#include "shell/ui/C_Form5.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridColumn.h"
 

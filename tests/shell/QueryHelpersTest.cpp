@@ -1,4 +1,5 @@
 #include "shell/QueryHelpers.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "shell/Erro.h"
 #include "support/TestDatabase.h"
@@ -25,6 +26,18 @@ TEST_P(QueryHelpersTest, ProximoSequencialTrimsAndReplacesEveryError) {
         FAIL() << "no error";
     } catch (const Erro& e) {
         EXPECT_EQ(e.text(), "Sequence KORVA.SQ_NAO_EXISTE não existe!");
+    }
+}
+
+// A lost connection is reported as what it is, not as a missing sequence.
+TEST_P(QueryHelpersTest, ProximoSequencialReportsALostConnection) {
+    connection().disconnect();
+    try {
+        ProximoSequencial("KORVA_FIN.SQ_OCORRENCIA_CLIENTE");
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.connectionLost());
+        EXPECT_EQ(e.text(), "Conexão com o banco de dados não estabelecida.");
     }
 }
 

@@ -1,10 +1,10 @@
 #include "db/Query.h"
 #include "devdb/DevDb.h"
+#include "plugin/Biblioteca.h"
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/Erro.h"
 #include "shell/Relogio.h"
-#include "plugin/Biblioteca.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 

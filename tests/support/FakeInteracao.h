@@ -16,6 +16,9 @@ class FakeInteracao : public shell::Interacao {
     FakeInteracao() { shell::setInteracao(this); }
     ~FakeInteracao() override { shell::setInteracao(nullptr); }
 
+    struct SaveRequest {
+        QString title, filter, defaultSuffix;
+    };
     struct Message {
         QString kind; // "information", "warning", "error", "confirm"
         QString text;
@@ -23,6 +26,7 @@ class FakeInteracao : public shell::Interacao {
     QList<Message> messages;
     QQueue<bool> answers;
     QQueue<QString> files;
+    QList<SaveRequest> saveRequests;
     QList<QObject*> modalWindows;
     QStringList modalClasses;
     // Runs while a window is "shown modally"; the default returns at once.
@@ -38,7 +42,9 @@ class FakeInteracao : public shell::Interacao {
         messages.append({"confirm", text});
         return answers.isEmpty() ? false : answers.dequeue();
     }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override {
+    QString chooseSaveFile(const QString& title, const QString& filter,
+                           const QString& defaultSuffix) override {
+        saveRequests.append({title, filter, defaultSuffix});
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QString chooseOpenFile(const QString&, const QString&) override {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <stdexcept>
+#include <string>
 
 using namespace shell;
 
@@ -37,7 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"0.##", 2, "2"}, FloatCase{"000", 7, "007"},
                       FloatCase{"0.00;(0.00)", -3.2, "(3,20)"},
                       FloatCase{"0.00;(0.00);'zero'", 0, "zero"},
-                      FloatCase{"\"R$ \"#,##0.00", 1500, "R$ 1.500,00"}));
+                      FloatCase{"\"R$ \"#,##0.00", 1500, "R$ 1.500,00"}),
+    [](const ::testing::TestParamInfo<FloatCase>& info) {
+        // "3_2_68": the case's position and its expected text in letters and digits.
+        std::string name = std::to_string(info.index) + "_";
+        for (const char ch : std::string(info.param.expected))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST(FormatDateTime, TokensOfTheShortDateAndTime) {
     const QDateTime at(QDate(2024, 12, 3), QTime(9, 5, 7));

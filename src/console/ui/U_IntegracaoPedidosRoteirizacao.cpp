@@ -2,6 +2,7 @@
 
 #include "console/ConsultasConsole.h"
 #include "console/LayoutRoteirizador.h"
+#include "console/ui/PaginaRoteirizados.h"
 #include "console/ui/U_RoteirizadosDetalhes.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
@@ -23,10 +24,6 @@
 using console::ListaPedidos;
 
 namespace {
-
-const db::Dialect& dialeto() {
-    return db::Connection::dataBase().dialect();
-}
 
 // Counts the console's own tab changes while it lives.
 class TrocaProgramada {
@@ -54,8 +51,10 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget* pare
 }
 
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() {
+    // The grids' colour rules call back into the console: they end before its members do.
+    cxGridPendentes->setRowColorRule({});
+    cxGridEnviados->setRowColorRule({});
     FormDestroy();
-    delete PrintGridInconsistentes;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormCreate() {
@@ -90,9 +89,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormDestroy() {
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abrirEmpresas() {
-    Q_Empresa->close();
-    Q_Empresa->setSql(console::sqlEmpresas(dialeto()));
-    Q_Empresa->open();
+    console::abrirEmpresas(*Q_Empresa);
     cmbEmpresa->clear();
     for (int row = 0; row < Q_Empresa->recordCount(); ++row)
         cmbEmpresa->addItem(Q_Empresa->value(row, "RAZAO_SOCIAL").toString(),
@@ -102,10 +99,7 @@ void TF_IntegracaoPedidosRoteirizacao::abrirEmpresas() {
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abrirParametros() {
-    Q_Parametros->close();
-    Q_Parametros->setSql(console::sqlParametros());
-    Q_Parametros->setParam("CODIGO_EMPRESA", cmbEmpresa->currentData());
-    Q_Parametros->open();
+    console::abrirParametros(*Q_Parametros, cmbEmpresa->currentData());
 }
 
 int TF_IntegracaoPedidosRoteirizacao::codigoEmpresa() const {
@@ -173,37 +167,20 @@ void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange() {
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange() {
-    if (pgCargaInicial->currentWidget() == tbProdutos && !qryProdutos->isOpen()) {
-        qryProdutos->setSql(console::sqlProdutosCarga());
-        qryProdutos->open();
-        qryProdutos->setFieldEditable("SELECIONADO");
-    } else if (pgCargaInicial->currentWidget() == tbVeiculos && !qryVeiculos->isOpen()) {
-        qryVeiculos->setSql(console::sqlVeiculosCarga());
-        qryVeiculos->open();
-        qryVeiculos->setFieldEditable("SELECIONADO");
-    }
+    if (pgCargaInicial->currentWidget() == tbProdutos && !qryProdutos->isOpen())
+        console::abrirProdutosCarga(*qryProdutos);
+    else if (pgCargaInicial->currentWidget() == tbVeiculos && !qryVeiculos->isOpen())
+        console::abrirVeiculosCarga(*qryVeiculos);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abrirCargaInicialCliente() {
-    Q_CargaIinicialCliente->close();
-    Q_CargaIinicialCliente->setSql(console::sqlCargaInicialClientes(dialeto()));
-    Q_CargaIinicialCliente->setParam("CODIGO_EMPRESA", double(codigoEmpresa()));
-    Q_CargaIinicialCliente->setParam("DATA_FATURAMENTO_INICIAL", cxDtInicialCargaDados->date());
-    Q_CargaIinicialCliente->setParam("DATA_FATURAMENTO_FINAL", cxDtFinalCargaDados->date());
-    Q_CargaIinicialCliente->open();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen() {
-    qryRetorno->setSql(console::sqlRetornos(dialeto()));
-    qryRetorno->setParam("CODIGO_EMPRESA", double(codigoEmpresa()));
-    qryRetorno->setParam("DATA_INICIAL", edtDataInicial->date());
-    qryRetorno->setParam("DATA_FINAL", edtDataFinal->date());
+    console::abrirCargaInicialClientes(*Q_CargaIinicialCliente, codigoEmpresa(),
+                                       cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::reabrirRetornos() {
-    qryRetorno->close();
-    qryRetornoBeforeOpen();
-    qryRetorno->open();
+    console::abrirRetornos(*qryRetorno, codigoEmpresa(), edtDataInicial->date(),
+                           edtDataFinal->date());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abrirLista(db::Dataset* lista, ListaPedidos tipo) {

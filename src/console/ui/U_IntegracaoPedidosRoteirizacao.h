@@ -5,6 +5,9 @@
 
 #include <QColor>
 
+class PaginaCargaInicial;
+class PaginaPedidos;
+class PaginaRoteirizados;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -31,6 +34,44 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     explicit TF_IntegracaoPedidosRoteirizacao(QWidget* parent = nullptr);
     ~TF_IntegracaoPedidosRoteirizacao() override;
 
+    // What other runs read from the console.
+    int codigoEmpresa() const;    // key of cmbEmpresa; raises the conversion error when empty
+    int layoutExportacao() const; // LAYOUT_EXPORTACAO_DADOS of the open parameters, 0 if none
+
+    // Opening of the lists other runs trigger.
+    void abrirCargaInicialCliente();
+    void reabrirRetornos();
+
+  public slots:
+    void cmbEmpresaCloseUp();
+    void tabPedidosShow();
+    void pgPrincipalChange();
+    void pgCargaInicialChange();
+    void B_LocalizarClick();
+    void B_GerarClick();
+    void B_ProcessarRetornoClick();
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void b_SelecionarTodosEnviadosClick();
+    void b_DesmarcarTodosEnviadosClick();
+    void b_InverterSelecaoEnviadosClick();
+    void btnExportaExcelClick();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+
+  protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormDestroy() override;
+
+    void Q_ParametrosAfterOpen();
+    QColor cxGridPendentesDBTVCustomDrawCell(int row) const;
+    QColor cxGridEnviadosDBTVCustomDrawCell(int row) const;
+
+  private:
+    // The controls live in the pages; these are the handlers' names for them. Tests and
+    // scripts find them by objectName.
     // Toolbar (after the inherited B_Sair).
     QToolButton* B_Localizar = nullptr;
     QToolButton* B_Gerar = nullptr;
@@ -44,7 +85,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     QWidget* tabPedidoPendente = nullptr;
     QWidget* tabPedidosInconsistente = nullptr;
     QWidget* tabPedidoEnviado = nullptr;
-    QWidget* tabPedidoRoteirizado = nullptr;
+    PaginaRoteirizados* tabPedidoRoteirizado = nullptr;
     QTabWidget* pgCargaInicial = nullptr;
     QWidget* tbProdutos = nullptr;
     QWidget* tbVeiculos = nullptr;
@@ -111,57 +152,11 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     // The route-details window, one per console.
     TF_RoteirizadosDetalhes* F_RoteirizadosDetalhes = nullptr;
 
-    // What other runs read from the console.
-    int codigoEmpresa() const;    // key of cmbEmpresa; raises the conversion error when empty
-    int layoutExportacao() const; // LAYOUT_EXPORTACAO_DADOS of the open parameters, 0 if none
-
-    // Opening of the lists other runs trigger.
-    void abrirCargaInicialCliente();
-    void reabrirRetornos();
-
-  public slots:
-    void cmbEmpresaCloseUp();
-    void tabPedidosShow();
-    void pgPrincipalChange();
-    void pgCargaInicialChange();
-    void B_LocalizarClick();
-    void B_GerarClick();
-    void B_ProcessarRetornoClick();
-    void b_SelecionarTodosClick();
-    void b_DesmarcarTodosClick();
-    void b_InverterSelecaoClick();
-    void b_SelecionarTodosEnviadosClick();
-    void b_DesmarcarTodosEnviadosClick();
-    void b_InverterSelecaoEnviadosClick();
-    void btnExportaExcelClick();
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-
-  protected:
-    void FormCreate() override;
-    void FormShow() override;
-    void FormDestroy() override;
-
-    void Q_ParametrosAfterOpen();
-    void qryRetornoBeforeOpen();
-    QColor cxGridPendentesDBTVCustomDrawCell(int row) const;
-    QColor cxGridEnviadosDBTVCustomDrawCell(int row) const;
-
-  private:
     // Building the controls (U_IntegracaoPedidosRoteirizacaoControles.cpp).
     void criarControles();
-    void criarBarraFiltro(QWidget* pai);
-    QWidget* criarPaginaPedidos();
-    void criarPaginaPendentes();
-    void criarPaginaInconsistentes();
-    void criarPaginaEnviados();
-    void criarPaginaRoteirizados();
-    QWidget* criarPaginaCargaInicial();
-    void criarPaginaProdutos();
-    void criarPaginaVeiculos();
-    void criarPaginaClientes();
-    QToolButton* botao(QWidget* pai, const QString& nome, const QString& texto,
-                       const QString& dica);
+    void criarConjuntos();
+    void adotarPaginaPedidos(PaginaPedidos* pagina);
+    void adotarPaginaCargaInicial(PaginaCargaInicial* pagina);
     void ligarEventos();
 
     void marcarPendentes(int valor);

@@ -1,7 +1,7 @@
 #include "shell/ui/U_Erro.h"
 
 #include "db/Dataset.h"
-#include "db/Query.h"
+#include "shell/InconsistenciasContabeis.h"
 #include "shell/Interacao.h"
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
@@ -59,11 +59,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 }
 
 QString TF_Erro::mensagemUsuario(const QString& mensagemTecnica) {
-    const db::Dialect& dialect = db::Connection::dataBase().dialect();
-    return db::scalar("SELECT " + dialect.program("korva.pkg_erro.mensagem_erro") +
-                          "(:1) AS mensagem",
-                      {{"1", mensagemTecnica}})
-        .toString();
+    return shell::mensagemUsuario(mensagemTecnica);
 }
 
 // When the wording itself cannot be had (no connection, the query fails) the technical text
@@ -101,22 +97,14 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
 // The host records the failed accounting's inconsistencies, the list shows them when there
 // are any, and the table is emptied again whatever happened.
 void TF_Erro::processarContabilizacao() {
-    const db::Dialect& dialect = db::Connection::dataBase().dialect();
-    const QString pacote = "KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.";
-    db::execute(dialect.callProgram(pacote + "grava_inconsistencia", {}));
-    const auto zerar = [&] {
-        db::execute(dialect.callProgram(pacote + "zera_inconsistencia", {}));
-        db::execute("DELETE FROM KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO");
-    };
+    shell::gravarInconsistenciasContabeis();
     try {
         TF_ProcessarContabilizacaoInconsistencia form(this);
-        form.Q_Inconsistencia->close();
-        form.Q_Inconsistencia->open();
         if (!form.Q_Inconsistencia->isEmpty())
             shell::interacao().showModal(&form);
     } catch (...) {
-        zerar();
+        shell::zerarInconsistenciasContabeis();
         throw;
     }
-    zerar();
+    shell::zerarInconsistenciasContabeis();
 }

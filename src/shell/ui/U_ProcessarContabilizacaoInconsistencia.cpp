@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "shell/Guard.h"
+#include "shell/InconsistenciasContabeis.h"
 #include "shell/QueryHelpers.h"
 #include "shell/ui/RelatorioInconsistencias.h"
 #include "widgets/DataGrid.h"
@@ -23,9 +24,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Dataset(this);
     Q_Inconsistencia->setObjectName("Q_Inconsistencia");
-    Q_Inconsistencia->setSql("select i.*, substr(i.descricao_erro, 1, 250) descricao "
-                             "from korva_fis.inconsistencia_contabilizacao i "
-                             "order by i.data, i.especie");
 
     cxGrid1 = new widgets::DataGrid(this);
     cxGrid1->setObjectName("cxGrid1");
@@ -43,7 +41,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     TF_Single_Form5::FormCreate();
-    Q_Inconsistencia->open();
+    shell::abrirInconsistenciasContabeis(*Q_Inconsistencia);
     sEmpresaContabil = shell::NomeEmpresa(shell::EmpresaCorrente().toDouble());
     const QString inicio = shell::DataServidor().toString("dd/MM/yyyy");
     const QString fim = shell::DataServidor().toString("dd/MM/yyyy");

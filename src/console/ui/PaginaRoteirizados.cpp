@@ -1,0 +1,38 @@
+#include "console/ui/PaginaRoteirizados.h"
+
+#include "console/ui/ControlesConsole.h"
+#include "widgets/DataGrid.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using console::ui::botao;
+using widgets::GridColumn;
+
+PaginaRoteirizados::PaginaRoteirizados(db::Dataset* retornos, QWidget* parent) : QWidget(parent) {
+    setObjectName("tabPedidoRoteirizado");
+    GridColumn inconsistencias = GridColumn::of("INCONSISTENCIAS", "Inconsistências");
+    inconsistencias.filterable = false;
+    cxGridRota = console::ui::grade(this, "cxGridRota", retornos,
+                                    {GridColumn::of("ID_RETORNO_ROTEIRIZADOR", "Código"),
+                                     GridColumn::of("DATA_IMPORTACAO", "Data Importação"),
+                                     GridColumn::hidden("SITUACAODESC", "Situação"),
+                                     GridColumn::hidden("CODIGO_EMPRESA", "Empresa"),
+                                     GridColumn::hidden("SITUACAO", "Situação"),
+                                     GridColumn::hidden("ARQUIVO"), inconsistencias});
+    cxGridRota->setColumnsFitToWidth(true);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    btnDetalhesRota = botao(Panel1, "btnDetalhesRota", "Detalhes", "Visualizar Detalhes");
+    btnExcluirRota = botao(Panel1, "btnExcluirRota", "Excluir", "Excluir Rota");
+    btnVisualizarArq =
+        botao(Panel1, "btnVisualizarArq", "Arquivo", "Visualizar Arquivo de Retorno");
+    auto* botoes = new QVBoxLayout(Panel1);
+    for (QToolButton* b : {btnDetalhesRota, btnExcluirRota, btnVisualizarArq})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(cxGridRota, 1);
+    layout->addWidget(Panel1);
+}
