@@ -57,7 +57,7 @@ int runMonitoramento(cli::Context& context) {
 const bool registered = cli::registerCommand(
     {"monitoramento",
      "monitoramento --romaneio N envia|resolve|cancela   ação do monitoramento de viagens "
-     "(cancela pede --sim)",
+     "(cancela: --sim no fim responde Sim)",
      runMonitoramento});
 
 } // namespace

@@ -28,8 +28,9 @@ enum class Falha {
 //   GET  /consultaliberacaoViagem/ID    {"status":"PENDING"} for the first queries of a route
 //                                       (setConsultasPendentes), then {"status":"DONE"}
 //   POST /reverterliberacaoViagem/ID    {"status":"REVERTED"}
-// Every operation but the login asks for "Authorization: Bearer" with a token it issued or was
-// told to accept; wrong credentials or tokens get 401. Faults are set per operation.
+// Every operation but the login asks for "Authorization: Bearer" with a token of the shape it
+// issues (also after a restart) or one it was told to accept; wrong credentials or tokens get
+// 401. Faults are set per operation.
 class FakePathfindMonitor : public FakeHttpPeer {
   public:
     explicit FakePathfindMonitor(int port = 0);
