@@ -5,8 +5,11 @@
 //     CNPJConsCad ending in 0: status 111, cSit 0 (not enabled)
 //     CNPJConsCad ending in 9: status 112, a disabled and an enabled registration
 //     any other CNPJConsCad:   status 111, cSit 1 (enabled)
+//   Pathfind monitoring  http://127.0.0.1:18083 (see FakePathfindMonitor.h; the demo account's
+//     credentials; a release query answers PENDING once per route, then DONE)
 
 #include "peers/FakeEdocManager.h"
+#include "peers/FakePathfindMonitor.h"
 
 #include <csignal>
 #include <cstdio>
@@ -28,6 +31,8 @@ int main() {
     try {
         peers::FakeEdocManager edocManager(18080);
         std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
+        peers::FakePathfindMonitor pathfindMonitor(18083);
+        std::printf("Pathfind monitoring on %s\n", pathfindMonitor.baseUrl().c_str());
         std::fflush(stdout);
         while (!interrupted)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

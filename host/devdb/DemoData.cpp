@@ -28,6 +28,7 @@ void insertAll(demo::DemoContext& context, const DemoOptions& options) {
                             company.codigo == demo::kEmpresaPrincipal
                                 ? options.pedidos
                                 : demo::kPedidosOutrasEmpresas);
+    demo::insertRomaneioMonitoramento(context);
 }
 
 } // namespace

@@ -81,5 +81,7 @@ void insertProdutos(DemoContext& context);
 void insertVeiculos(DemoContext& context);
 void insertContasIntegracao(DemoContext& context);
 void insertPedidos(DemoContext& context, const DemoCompany& company, int count);
+// A manifest of the main company ready for trip monitoring (after the orders).
+void insertRomaneioMonitoramento(DemoContext& context);
 
 } // namespace devdb::demo

@@ -24,7 +24,8 @@ QNetworkRequest buildRequest(const HttpRequest& request) {
         result.setRawHeader("Authorization", "Basic " + credentials.toBase64());
     }
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::ManualRedirectPolicy);
+                        request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                : QNetworkRequest::ManualRedirectPolicy);
 #if QT_CONFIG(ssl)
     if (request.url.scheme().compare("https", Qt::CaseInsensitive) == 0) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -25,6 +25,8 @@ struct HttpRequest {
     bool basicAuth = false;
     // Time without any transfer after which the exchange is given up (read time-out).
     int timeoutMs = 30000;
+    // Follow redirects (never from HTTPS to plain HTTP); off: a redirect is the answer.
+    bool followRedirects = false;
 };
 
 struct HttpResponse {

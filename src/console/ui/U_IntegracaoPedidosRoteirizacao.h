@@ -42,6 +42,12 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void abrirCargaInicialCliente();
     void reabrirRetornos();
 
+    // Ravex 2.0 runs through the monitoring window: the current order ("Envia Pedido"), the
+    // collection of planned routes, and the marked vehicles of the initial load.
+    void enviarPedidosMonitoramento();
+    void processarRetornoMonitoramento();
+    void enviarVeiculosMonitoramento();
+
   public slots:
     void cmbEmpresaCloseUp();
     void tabPedidosShow();

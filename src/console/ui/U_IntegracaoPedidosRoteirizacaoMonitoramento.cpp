@@ -1,0 +1,62 @@
+// The console's hand-over to the trip-monitoring window, for companies whose planner is
+// Ravex 2.0: the window opens without its romaneio and operations panels, runs one operation
+// while visible, and then stays open modally for the person to read its log.
+#include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
+
+#include "db/Dataset.h"
+#include "monitoring/ui/U_IntegracaoMonitoramentoViagens.h"
+#include "shell/Interacao.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Operacao = std::function<void(TF_IntegracaoMonitoramentoViagens&)>;
+
+// The opener contract of the console-driven runs.
+void abrirMonitoramento(TF_IntegracaoPedidosRoteirizacao& console, double sequencialPedido,
+                        const Operacao& operacao) {
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela(
+        new TF_IntegracaoMonitoramentoViagens(&console));
+    janela->vCodigoEmpresa = console.codigoEmpresa();
+    janela->vSequencialPedido = sequencialPedido;
+    janela->pnlRomaneio->hide();
+    janela->pnlOperacoes->hide();
+    janela->show();
+    operacao(*janela);
+    janela->hide();
+    shell::interacao().showModal(janela.get());
+}
+
+double pedidoAtual(const db::Dataset* pedidos) {
+    if (!pedidos || !pedidos->isOpen() || pedidos->eof())
+        return 0;
+    return pedidos->field("SEQUENCIAL_PEDIDO").toDouble();
+}
+
+} // namespace
+
+void TF_IntegracaoPedidosRoteirizacao::enviarPedidosMonitoramento() {
+    abrirMonitoramento(*this, pedidoAtual(Q_Pedidos),
+                       [](TF_IntegracaoMonitoramentoViagens& j) { j.btnEnviaPedidosClick(); });
+    B_LocalizarClick();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::processarRetornoMonitoramento() {
+    abrirMonitoramento(*this, pedidoAtual(Q_Pedidos),
+                       [](TF_IntegracaoMonitoramentoViagens& j) { j.btnProcessaRetornoClick(); });
+    B_LocalizarClick();
+}
+
+// "Envia Carga" for each marked vehicle of the initial load, made current in turn.
+void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosMonitoramento() {
+    db::Dataset* veiculos = qryVeiculos;
+    abrirMonitoramento(*this, 0, [veiculos](TF_IntegracaoMonitoramentoViagens& j) {
+        if (!veiculos || !veiculos->isOpen())
+            return;
+        for (veiculos->first(); !veiculos->eof(); veiculos->next())
+            if (veiculos->field("SELECIONADO").toInt() == 1)
+                j.btnEnviaCargaClick();
+    });
+}

@@ -1,0 +1,151 @@
+// The resource check that starts every service operation, the login of the account
+// (Autenticacao, with the 120-minute token reuse) and the failure path of an operation.
+#include "monitoring/LogIntegracao.h"
+#include "monitoring/MonitoramentoViagens.h"
+#include "monitoring/ParametrosIntegracao.h"
+#include "monitoring/Textos.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace monitoring {
+
+namespace {
+
+struct PedidoToken {
+    RequisicaoServico requisicao;
+    QString textoRegistrado; // the request as recorded, secrets masked
+    const char* membro;      // the answer's member holding the token
+};
+
+PedidoToken pedidoToken(const QString& letra, const ParametrosIntegracao& p) {
+    PedidoToken pedido;
+    pedido.requisicao.endereco = p.recurso;
+    pedido.requisicao.metodo = "POST";
+    if (letra == "X") {
+        const auto codificado = [](const QString& valor) { return QUrl::toPercentEncoding(valor); };
+        pedido.requisicao.corpo = "password=" + codificado(p.senha) +
+                                  "&username=" + codificado(p.usuario) + "&grant_type=password";
+        pedido.requisicao.tipoConteudo = "application/x-www-form-urlencoded";
+        pedido.textoRegistrado = "{}";
+        pedido.membro = "access_token";
+        return pedido;
+    }
+    Json corpo = Json::object();
+    corpo["operationCode"] = p.operador.toStdString();
+    corpo["userCode"] = p.usuario.toStdString();
+    corpo["uuid"] = p.senha.toStdString();
+    pedido.requisicao.corpo = QByteArray::fromStdString(corpo.dump());
+    corpo["uuid"] = "****";
+    pedido.textoRegistrado = QString::fromStdString(corpo.dump());
+    pedido.membro = "token";
+    return pedido;
+}
+
+QString tokenDaResposta(const RespostaServico& resposta, const char* membro) {
+    if (resposta.falhou() || !resposta.objeto || !resposta.objeto->contains(membro))
+        return {};
+    const Json& valor = resposta.objeto->at(membro);
+    return valor.is_string() ? QString::fromStdString(valor.get<std::string>()) : QString();
+}
+
+} // namespace
+
+// Steps 2 to 4 of the resource check; false (with its log line) when the account or the
+// resource is not configured.
+bool MonitoramentoViagens::recursoConfigurado(int idApi, const QString& recurso) {
+    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
+    recursoAtual_ = p ? p->nome_recurso : QString();
+    enderecoRecurso_ = p ? p->recurso : QString();
+    if (p && !p->senha.isEmpty())
+        segredos_ << p->senha;
+    if (!p || p->usuario.isEmpty() || p->senha.isEmpty()) {
+        vStatusCode = 999;
+        vJsonEnvio.clear();
+        vIdentificador = "Autenticação Pendente";
+        exibirLog(tr("Atenção, recurso login não parametrizado no Console de Integração"),
+                  Cor::Vermelho);
+        return false;
+    }
+    if (p->nome_recurso != recurso.toUpper()) {
+        vStatusCode = 999;
+        vJsonEnvio.clear();
+        vIdentificador = "Recurso Pendente";
+        exibirLog(tr("Atenção, recurso ") + recurso + tr(" não parametrizado na API ") +
+                      QString::number(idApi) + tr(", verifique no console de Integração."),
+                  Cor::Vermelho);
+        return false;
+    }
+    return true;
+}
+
+void MonitoramentoViagens::exigirRecurso(int idApi, const QString& recurso) {
+    if (!recursoConfigurado(idApi, recurso))
+        throw OperacaoAbortada();
+}
+
+void MonitoramentoViagens::falhar(int statusCode, const QString& envio,
+                                  const QString& identificador, const QString& linha) {
+    vStatusCode = statusCode;
+    vJsonEnvio = envio;
+    vIdentificador = identificador;
+    exibirLog(linha, Cor::Vermelho);
+    throw OperacaoAbortada();
+}
+
+bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
+    if (!recursoConfigurado(AIdAPI, ARecurso)) {
+        // Without credentials no login is attempted.
+        vErro = true;
+        return false;
+    }
+    const QString letra = layoutIntegracao();
+    if (letra != "P" && letra != "X") {
+        const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(AIdAPI, ARecurso);
+        cliente_.usarBasico(p->usuario, p->senha);
+        return true;
+    }
+    bool resultado = true;
+    const std::optional<ValidadeToken> validade = Q_ValidaToken(AIdAPI, ARecurso);
+    const bool valido = validade && !validade->token.isEmpty() &&
+                        validade->validade_token.isValid() &&
+                        QDateTime::currentDateTime() <= validade->validade_token;
+    if (valido)
+        accessToken = validade->token;
+    else
+        resultado = pedirToken(AIdAPI, ARecurso);
+    if (!accessToken.isEmpty())
+        segredos_ << accessToken;
+    cliente_.usarPortador(accessToken);
+    return resultado;
+}
+
+// Steps 6 to 8 of the login: the token request, its storage and its log row.
+bool MonitoramentoViagens::pedirToken(int idApi, const QString& recurso) {
+    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
+    const PedidoToken pedido = pedidoToken(layoutIntegracao(), *p);
+    const RespostaServico resposta = cliente_.executarSemAutenticacao(pedido.requisicao);
+    const QString token = tokenDaResposta(resposta, pedido.membro);
+    if (!token.isEmpty()) {
+        segredos_ << token;
+        try {
+            gravarToken(idApi, token);
+            accessToken = token;
+            gravarLogIntegracao(recurso, 0, "Atualização Token", resposta.texto,
+                                pedido.textoRegistrado, chave(), resposta.statusCode, idApi);
+            return true;
+        } catch (const std::exception& erro) {
+            exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);
+        }
+    }
+    vStatusCode = resposta.statusCode;
+    vJsonEnvio = pedido.textoRegistrado;
+    vIdentificador = "Validação Token Pendente";
+    exibirLog(tr("Erro ao executar ") + resposta.textoOuFalha(), Cor::Vermelho);
+    vErro = true;
+    gravarLogIntegracao(recurso, 0, "Atualização Token Falha", resposta.textoOuFalha(),
+                        pedido.textoRegistrado, chave(), 999, idApi);
+    return false;
+}
+
+} // namespace monitoring

@@ -1,0 +1,86 @@
+#include "monitoring/ClienteRest.h"
+
+#include "monitoring/Textos.h"
+#include "shell/Configuracao.h"
+#include "shell/Erro.h"
+
+#include <QRegularExpression>
+
+namespace monitoring {
+
+QByteArray codigoAplicacaoTrafegus() {
+    const QString codigo = shell::Configuracao::valor("Trafegus/CodigoAplicacao").trimmed();
+    static const QRegularExpression tresDigitos("^[0-9]{3}$");
+    if (!tresDigitos.match(codigo).hasMatch())
+        throw shell::Erro(tr("Código de aplicação Trafegus inválido nas configurações: ") + codigo);
+    return codigo.toLatin1();
+}
+
+void ClienteRest::usarBasico(const QString& usuario, const QString& senha) {
+    autenticador_ = Autenticador::Basico;
+    usuario_ = usuario;
+    segredo_ = senha;
+}
+
+void ClienteRest::usarPortador(const QString& token) {
+    autenticador_ = Autenticador::Portador;
+    usuario_.clear();
+    segredo_ = token;
+}
+
+void ClienteRest::semAutenticador() {
+    autenticador_ = Autenticador::Nenhum;
+    usuario_.clear();
+    segredo_.clear();
+}
+
+net::HttpRequest ClienteRest::montar(const RequisicaoServico& requisicao, bool autenticar) const {
+    net::HttpRequest pedido;
+    pedido.method = requisicao.metodo;
+    pedido.url = QUrl(requisicao.endereco, QUrl::StrictMode);
+    pedido.body = requisicao.corpo;
+    pedido.timeoutMs = tempoLimiteMs_;
+    pedido.followRedirects = true;
+    pedido.headers << qMakePair(QByteArray("Accept"),
+                                QByteArray("application/json, text/plain; q=0.9, */*; q=0.8"))
+                   << qMakePair(QByteArray("Content-Type"), requisicao.tipoConteudo);
+    if (requisicao.trafegus)
+        pedido.headers << qMakePair(QByteArray("X-App-Trafegus"), codigoAplicacaoTrafegus());
+    if (autenticar && autenticador_ == Autenticador::Basico) {
+        pedido.basicAuth = true;
+        pedido.user = usuario_;
+        pedido.password = segredo_;
+    } else if (autenticar && autenticador_ == Autenticador::Portador) {
+        pedido.headers << qMakePair(QByteArray("Authorization"), "Bearer " + segredo_.toUtf8());
+    }
+    return pedido;
+}
+
+RespostaServico ClienteRest::enviar(const net::HttpRequest& pedido) {
+    RespostaServico resposta;
+    if (!pedido.url.isValid() || pedido.url.scheme().isEmpty() || pedido.url.host().isEmpty()) {
+        resposta.falha = tr("Endereço inválido: ") + pedido.url.toString();
+        return resposta;
+    }
+    const net::HttpResponse http = http_.send(pedido);
+    resposta.statusCode = http.status;
+    resposta.texto = http.text();
+    if (!http.transportError.isEmpty())
+        resposta.falha = http.transportError;
+    else if (http.status == 500)
+        resposta.falha = http.failure();
+    else if (jsonNaoObjeto(resposta.texto))
+        resposta.falha = tr("A resposta não é um objeto JSON.");
+    resposta.objeto = lerObjetoJson(resposta.texto);
+    return resposta;
+}
+
+RespostaServico ClienteRest::executarSemAutenticacao(const RequisicaoServico& requisicao) {
+    return enviar(montar(requisicao, false));
+}
+
+RespostaServico ClienteRest::executar(const RequisicaoServico& requisicao) {
+    return enviar(montar(requisicao, true));
+}
+
+} // namespace monitoring

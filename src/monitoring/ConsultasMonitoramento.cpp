@@ -1,0 +1,108 @@
+#include "monitoring/ConsultasMonitoramento.h"
+
+#include "db/Dataset.h"
+#include "db/Query.h"
+
+namespace monitoring {
+
+namespace {
+
+const char* const kParametros =
+    "SELECT p.layout_integracao, p.id_api_carga_pathfind, p.id_api_carga_trafegus,\n"
+    "       p.codigo_pgr_padrao, p.id_api_ravex, p.id_empresa_ravex, p.id_embarcador_ravex\n"
+    "FROM korva_ven.parametros p\nWHERE p.codigo_empresa = :codigo_empresa";
+
+const char* const kRomaneio =
+    "SELECT COALESCE(r.id_viagem_trafegus, 0) id_viagem_trafegus,\n"
+    "       COALESCE(p.rota_monitoramento_id, '0') rota_monitoramento_id,\n"
+    "       p.sequencial_pedido,\n"
+    "       COALESCE(r.status_monitoramento, 0) status_monitoramento,\n"
+    "       r.sequencial_romaneio, r.codigo_veiculo, r.codigo_motorista,\n"
+    "       CASE WHEN p.rota_monitoramento_id IS NULL THEN 1 ELSE 0 END"
+    " rota_monitoramento_pendente,\n"
+    "       REPLACE(r.placa_veiculo, ' ', '') placa_veiculo,\n"
+    "       CASE e.tipo_rodado WHEN '00' THEN 1 WHEN '03' THEN 2 WHEN '01' THEN 3\n"
+    "            WHEN '04' THEN 5 WHEN '05' THEN 6 WHEN '02' THEN 7 END tipo_rodado,\n"
+    "       ent.cpf_cnpj cpf_cnpj_motorista, f.nome, f.id_entidade id_entidade_motorista,\n"
+    "       f.id_motorista_trafegus, r.polyline_roteirizador\n"
+    "FROM korva_ven.romaneio r\n"
+    "JOIN korva_fro.equipamento e ON e.codigo_equipamento = r.codigo_veiculo\n"
+    "LEFT JOIN korva_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista\n"
+    "LEFT JOIN korva_ven.entidade ent ON ent.id_entidade = f.id_entidade\n"
+    "JOIN korva_ven.pedido p ON p.sequencial_romaneio = r.sequencial_romaneio\n"
+    "WHERE r.codigo_empresa = :codigo_empresa\n"
+    "  AND r.sequencial_romaneio = :sequencial_romaneio\n"
+    "ORDER BY p.sequencial_pedido";
+
+const char* const kPois =
+    "SELECT p.rota_monitoramento_poi, p.rota_monitoramento_id\n"
+    "FROM korva_ven.pedido p\n"
+    "WHERE p.codigo_empresa = :codigo_empresa\n"
+    "  AND p.sequencial_romaneio = :sequencial_romaneio\n"
+    "  AND p.rota_monitoramento_poi IS NOT NULL AND p.rota_monitoramento_poi <> ''\n"
+    "GROUP BY p.rota_monitoramento_poi, p.rota_monitoramento_id\n"
+    "ORDER BY MIN(p.sequencial_pedido)";
+
+QVariantMap chave(int codigoEmpresa, double sequencialRomaneio) {
+    return {{"codigo_empresa", codigoEmpresa}, {"sequencial_romaneio", qint64(sequencialRomaneio)}};
+}
+
+void abrir(db::Dataset& dataset, const char* sql, const QVariantMap& parametros) {
+    dataset.close();
+    dataset.setSql(sql);
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        dataset.setParam(it.key(), it.value());
+    dataset.open();
+}
+
+} // namespace
+
+void abrirParametros(db::Dataset& dataset, int codigoEmpresa) {
+    abrir(dataset, kParametros, {{"codigo_empresa", codigoEmpresa}});
+}
+
+void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
+    abrir(dataset, kRomaneio, chave(codigoEmpresa, sequencialRomaneio));
+}
+
+int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
+    return db::scalar("SELECT COALESCE(r.status_monitoramento, 0) status_monitoramento\n"
+                      "FROM korva_ven.romaneio r\nWHERE r.codigo_empresa = :codigo_empresa\n"
+                      "  AND r.sequencial_romaneio = :sequencial_romaneio",
+                      chave(codigoEmpresa, sequencialRomaneio))
+        .toInt();
+}
+
+QString pedidoSemRotaMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
+    const QVariant pedido =
+        db::scalar("SELECT p.sequencial_pedido, p.rota_monitoramento_id\nFROM korva_ven.pedido p\n"
+                   "WHERE p.codigo_empresa = :codigo_empresa\n"
+                   "  AND p.sequencial_romaneio = :sequencial_romaneio\n"
+                   "  AND (p.rota_monitoramento_id IS NULL OR p.rota_monitoramento_id = '')\n"
+                   "ORDER BY p.sequencial_pedido",
+                   chave(codigoEmpresa, sequencialRomaneio));
+    return pedido.isNull() ? QString() : QString::number(pedido.toLongLong());
+}
+
+void abrirPoisDaRota(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
+    abrir(dataset, kPois, chave(codigoEmpresa, sequencialRomaneio));
+}
+
+void gravarStatusMonitoramento(double sequencialRomaneio, int estado) {
+    db::execute("UPDATE korva_ven.romaneio SET status_monitoramento = :estado\n"
+                "WHERE sequencial_romaneio = :sequencial_romaneio",
+                {{"estado", estado}, {"sequencial_romaneio", qint64(sequencialRomaneio)}});
+}
+
+} // namespace monitoring
+
+namespace monitoring {
+
+int empresaDoRomaneio(double sequencialRomaneio) {
+    return db::scalar("SELECT r.codigo_empresa FROM korva_ven.romaneio r\n"
+                      "WHERE r.sequencial_romaneio = :sequencial_romaneio",
+                      {{"sequencial_romaneio", qint64(sequencialRomaneio)}})
+        .toInt();
+}
+
+} // namespace monitoring

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Dataset;
+}
+
+// The monitoring window's datasets, opened for a company and a romaneio.
+namespace monitoring {
+
+// Q_Parametros: the company's monitoring parameters.
+void abrirParametros(db::Dataset& dataset, int codigoEmpresa);
+// Q_Romaneio: one row per order of the romaneio (none when the romaneio has no vehicle).
+void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio);
+// Q_ValidaStatusRomaneio: the romaneio's monitoring state (0 when null or absent).
+int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio);
+// Q_ValidaRotaIdRomaneio: number of the first order without a route id; empty when none.
+QString pedidoSemRotaMonitoramento(int codigoEmpresa, double sequencialRomaneio);
+// Q_ValidaRotaMonitoramentoPOI: the distinct (rota_monitoramento_poi, rota_monitoramento_id)
+// pairs of the romaneio's orders that have a point of interest, in the orders' sequence.
+void abrirPoisDaRota(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio);
+// Writes the romaneio's monitoring state.
+void gravarStatusMonitoramento(double sequencialRomaneio, int estado);
+
+} // namespace monitoring
+
+namespace monitoring {
+// The company of a romaneio; 0 when there is no such romaneio.
+int empresaDoRomaneio(double sequencialRomaneio);
+} // namespace monitoring

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace monitoring {
+
+// The identifier with the word of the operation kind: 0 "INCLUSÃO", 1 "ALTERAÇÃO",
+// 2 "CONSULTA", 3 "EXCLUSÃO", 4 "PATCH"; other kinds leave it unchanged.
+QString identificadorComTipo(const QString& identificador, int tipo);
+// The log row's SITUACAO for a status code, and its RESOLVE_INTEGRACAO (0 only for 2xx).
+QString situacaoIntegracao(int statusCode);
+int resolveIntegracao(int statusCode);
+
+// The next value of a sequence; "Sequence NAME não existe!" when there is none.
+double Sequence(const QString& ANome_Sequence);
+
+// Records one exchange in KORVA_MAT.INTEGRACAO_LOG and moves the resource's pointer to now.
+// Nothing is written when the account has no resource of that name. The texts are recorded as
+// given: callers mask their secrets first.
+void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
+                         const QString& retorno, const QString& envio, const QString& chave,
+                         int statusCode, qint64 idApi);
+
+} // namespace monitoring

@@ -1,0 +1,193 @@
+#include "monitoring/MonitoramentoViagens.h"
+
+#include "db/Dataset.h"
+#include "monitoring/ConsultasMonitoramento.h"
+#include "monitoring/LogIntegracao.h"
+#include "monitoring/Textos.h"
+#include "shell/Interacao.h"
+
+namespace monitoring {
+
+QString nomeCor(Cor cor) {
+    switch (cor) {
+    case Cor::Preto:
+        return "preto";
+    case Cor::Vermelho:
+        return "vermelho";
+    case Cor::Verde:
+        return "verde";
+    case Cor::Destaque:
+        return "destaque";
+    }
+    return {};
+}
+
+MonitoramentoViagens::MonitoramentoViagens()
+    : parametros_(std::make_unique<db::Dataset>()), romaneio_(std::make_unique<db::Dataset>()) {}
+
+MonitoramentoViagens::~MonitoramentoViagens() = default;
+
+QString MonitoramentoViagens::layoutIntegracao() const {
+    if (!parametros_->isOpen() || parametros_->isEmpty())
+        return {};
+    return parametros_->field("layout_integracao").toString().trimmed().toUpper();
+}
+
+QString MonitoramentoViagens::chave() const {
+    return QString::number(qint64(vSequencialRomaneio));
+}
+
+void MonitoramentoViagens::FormShow() {
+    abrirParametros(*parametros_, vCodigoEmpresa);
+    const QString letra = layoutIntegracao();
+    if (letra == "P")
+        vIdApi = parametros_->field("id_api_carga_pathfind").toInt();
+    else if (letra == "T")
+        vIdApi = parametros_->field("id_api_carga_trafegus").toInt();
+    else if (letra == "X")
+        vIdApi = parametros_->field("id_api_ravex").toInt();
+    if (letra != "X" || vForm == "Faturamento")
+        abrirRomaneio();
+}
+
+void MonitoramentoViagens::abrirRomaneio() {
+    monitoring::abrirRomaneio(*romaneio_, vCodigoEmpresa, vSequencialRomaneio);
+}
+
+void MonitoramentoViagens::exibirLog(const QString& texto, Cor cor) {
+    const LinhaLog linha{mascararSegredos(texto, segredos_), cor};
+    if (cor == Cor::Vermelho)
+        falhou_ = true;
+    log_.append(linha);
+    mostrarLinha(linha);
+    shell::interacao().processEvents();
+}
+
+void MonitoramentoViagens::gravarLogIntegracao(const QString& recurso, int tipo,
+                                               const QString& identificador, const QString& retorno,
+                                               const QString& envio, const QString& chave,
+                                               int statusCode, int idApi) {
+    monitoring::gravarLogIntegracao(recurso, tipo, identificador,
+                                    mascararSegredos(retorno, segredos_),
+                                    mascararSegredos(envio, segredos_), chave, statusCode, idApi);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The button handler.
+
+bool MonitoramentoViagens::acionar(const QString& rotulo) {
+    if (rotulo == acao::Cancela &&
+        !shell::interacao().confirm(tr("Atenção! Confirma o cancelamento?!")))
+        return false;
+    static const QList<QPair<QString, Acao>> acoes{
+        {acao::Envia, &MonitoramentoViagens::OperacaoEnvia},
+        {acao::Resolve, &MonitoramentoViagens::OperacaoResolve},
+        {acao::Cancela, &MonitoramentoViagens::OperacaoCancela},
+        {acao::EnviaCarga, &MonitoramentoViagens::OperacaoEnviaCarga},
+        {acao::EnviaPedido, &MonitoramentoViagens::OperacaoEnviaPedido},
+        {acao::ProcessaRetorno, &MonitoramentoViagens::OperacaoRoteirizadorRetorno},
+        {acao::CancelaRota, &MonitoramentoViagens::OperacaoRoteirizadorCancelaRotas}};
+    for (const auto& [nome, metodo] : acoes)
+        if (nome == rotulo)
+            return executarAcao(rotulo, metodo);
+    return false;
+}
+
+bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
+    actionButton = rotulo;
+    vJsonEnvio.clear();
+    vJsonRetorno.clear();
+    vIdentificador.clear();
+    falhou_ = false;
+    try {
+        (this->*metodo)(layoutIntegracao(), vIdApi);
+        return !falhou_;
+    } catch (const std::exception& erro) {
+        registrarFalhaDaAcao(QString::fromUtf8(erro.what()));
+    }
+    return false;
+}
+
+// The error that ended the action: in the log, and recorded with the failed exchange.
+void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
+    vJsonRetorno = texto;
+    exibirLog(vJsonRetorno, Cor::Preto);
+    falhou_ = true;
+    // A failed exchange whose answer carried a success code is not recorded as concluded.
+    const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;
+    try {
+        gravarLogIntegracao(recursoAtual_, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave(),
+                            codigoDeSucesso ? 999 : vStatusCode, vIdApi);
+    } catch (const std::exception& erro) {
+        exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user actions.
+
+void MonitoramentoViagens::naoDisponivel(const QString& servico, const QString& operacao) {
+    exibirLog(tr("Operação ainda não disponível nesta versão: ") + servico + " - " + operacao,
+              Cor::Vermelho);
+}
+
+void MonitoramentoViagens::OperacaoEnvia(const QString& letra, int idApi) {
+    vErro = false;
+    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate") || vErro)
+        return;
+    if (letra == "P") {
+        exibirLog(tr("Integração Monitoramento de Viagens.."), Cor::Preto);
+        if (ConfirmarCarregamento(idApi, "confirmarCarregamento"))
+            LiberarViagem(idApi, "consultarliberacaoViagem");
+    } else if (letra == "T") {
+        naoDisponivel("Trafegus", actionButton);
+    } else if (letra == "X") {
+        naoDisponivel("Ravex", actionButton);
+    }
+}
+
+void MonitoramentoViagens::OperacaoResolve(const QString& letra, int idApi) {
+    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+        return;
+    if (letra == "P") {
+        if (estadoValidado_ == 1)
+            LiberarViagem(idApi, "liberarViagem");
+        else if (estadoValidado_ == 2)
+            ConsultarLiberacaoViagem(idApi, "consultaliberacaoViagem");
+    } else if (letra == "T" && estadoValidado_ == 1) {
+        naoDisponivel("Trafegus", actionButton);
+    }
+}
+
+void MonitoramentoViagens::OperacaoCancela(const QString& letra, int idApi) {
+    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+        return;
+    if (letra == "P")
+        ReverterLiberacaoViagem(idApi, "reverterliberacaoViagem");
+    else if (letra == "T" && (estadoValidado_ == 1 || estadoValidado_ == 2))
+        naoDisponivel("Trafegus", actionButton);
+    else if (letra == "X")
+        naoDisponivel("Ravex", actionButton);
+}
+
+void MonitoramentoViagens::OperacaoEnviaCarga(const QString& letra, int idApi) {
+    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
+        naoDisponivel("Ravex", actionButton);
+}
+
+void MonitoramentoViagens::OperacaoEnviaPedido(const QString& letra, int idApi) {
+    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
+        naoDisponivel("Ravex", actionButton);
+}
+
+void MonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& letra, int idApi) {
+    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
+        naoDisponivel("Ravex", actionButton);
+}
+
+void MonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& letra, int idApi) {
+    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
+        naoDisponivel("Ravex", actionButton);
+}
+
+} // namespace monitoring

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "monitoring/ClienteRest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <memory>
+
+namespace db {
+class Dataset;
+}
+
+namespace monitoring {
+
+// Colours of the progress log.
+enum class Cor { Preto, Vermelho, Verde, Destaque };
+QString nomeCor(Cor cor); // "preto", "vermelho", "verde", "destaque"
+
+struct LinhaLog {
+    QString texto;
+    Cor cor = Cor::Preto;
+};
+
+// The abort signal of a failing service operation: it ends the whole user action, whose
+// button records the failed exchange.
+class OperacaoAbortada : public std::exception {
+  public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+// Labels of the user actions (`actionButton`).
+namespace acao {
+inline const QString Envia = "Envia";
+inline const QString Resolve = "Resolve";
+inline const QString Cancela = "Cancela";
+inline const QString EnviaCarga = "Envia Carga";
+inline const QString EnviaPedido = "Envia Pedido";
+inline const QString ProcessaRetorno = "Processa Retorno";
+inline const QString CancelaRota = "Cancela Rota";
+} // namespace acao
+
+// The trip-monitoring exchange of one window: the opener's fields, the exchange state shared by
+// the operations of a user action, the company's monitoring parameters and the romaneio, the
+// REST client with its authenticator, and the progress log. The window derives from it and
+// shows the log; the command line derives from it and prints the log.
+class MonitoramentoViagens {
+  public:
+    MonitoramentoViagens();
+    virtual ~MonitoramentoViagens();
+    MonitoramentoViagens(const MonitoramentoViagens&) = delete;
+    MonitoramentoViagens& operator=(const MonitoramentoViagens&) = delete;
+
+    // Set by the opener.
+    int vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    QString vForm;
+    double vSequencialPedido = 0;
+
+    // Exchange state.
+    int vIdApi = 0;
+    QString actionButton;
+    QString accessToken;
+    int vStatusCode = 0;
+    QString vJsonEnvio;
+    QString vIdentificador;
+    QString vJsonRetorno;
+    bool vErro = false;
+
+    // Datasets (opened by FormShow and the validation).
+    db::Dataset* Q_Parametros() const { return parametros_.get(); }
+    db::Dataset* Q_Romaneio() const { return romaneio_.get(); }
+
+    // The company's monitoring letter ("P", "T", "X"; empty when not set).
+    QString layoutIntegracao() const;
+
+    // Opens the parameters, chooses the account and opens the romaneio.
+    virtual void FormShow();
+
+    // The button handler: runs the user action of the label, asking first for "Cancela";
+    // records whatever error ends it. True when the action ran to its end without a failure
+    // line.
+    bool acionar(const QString& rotulo);
+
+    // The steps of a user action.
+    bool ValidaParametrizacao(const QString& letra, int idApi);
+    bool Autenticacao(int AIdAPI, const QString& ARecurso);
+    void OperacaoEnvia(const QString& letra, int idApi);
+    void OperacaoResolve(const QString& letra, int idApi);
+    void OperacaoCancela(const QString& letra, int idApi);
+    void OperacaoEnviaCarga(const QString& letra, int idApi);
+    void OperacaoEnviaPedido(const QString& letra, int idApi);
+    void OperacaoRoteirizadorRetorno(const QString& letra, int idApi);
+    void OperacaoRoteirizadorCancelaRotas(const QString& letra, int idApi);
+
+    // Pathfind service operations.
+    bool ConfirmarCarregamento(int idApi, const QString& recurso);
+    bool LiberarViagem(int idApi, const QString& recurso);
+    bool ConsultarLiberacaoViagem(int idApi, const QString& recurso);
+    bool ReverterLiberacaoViagem(int idApi, const QString& recurso);
+
+    // Records an exchange with the secrets of the account masked.
+    void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
+                             const QString& retorno, const QString& envio, const QString& chave,
+                             int statusCode, int idApi);
+    // Writes a log line, secrets masked.
+    void exibirLog(const QString& texto, Cor cor);
+    const QList<LinhaLog>& linhasLog() const { return log_; }
+
+    ClienteRest& cliente() { return cliente_; }
+
+  protected:
+    // Shows one line (the window writes it in its log, the command line prints it).
+    virtual void mostrarLinha(const LinhaLog& linha) { Q_UNUSED(linha); }
+
+  private:
+    using Acao = void (MonitoramentoViagens::*)(const QString&, int);
+    bool executarAcao(const QString& rotulo, Acao acao);
+    void registrarFalhaDaAcao(const QString& texto);
+
+    void abrirRomaneio();
+    int estadoDoRomaneio() const;
+    bool falhaValidacao(const QString& mensagem, const QString& identificador = {});
+    bool validarApi(const QVariant& idApi);
+    void validarEstados(const QString& letra, int estado);
+    bool validarPedidosPathfind();
+
+    // Resource check of a service operation (abort style) and of the login.
+    bool recursoConfigurado(int idApi, const QString& recurso);
+    void exigirRecurso(int idApi, const QString& recurso);
+    bool pedirToken(int idApi, const QString& recurso);
+    [[noreturn]] void falhar(int statusCode, const QString& envio, const QString& identificador,
+                             const QString& linha);
+    void naoDisponivel(const QString& servico, const QString& operacao);
+
+    // Pathfind helpers.
+    QString enderecoDaRota();
+    QString chave() const;
+    void gravarEstado(int estado);
+    QByteArray corpoConfirmacao() const;
+
+    std::unique_ptr<db::Dataset> parametros_;
+    std::unique_ptr<db::Dataset> romaneio_;
+    ClienteRest cliente_;
+    QList<LinhaLog> log_;
+    QStringList segredos_;
+    QString recursoAtual_;    // nome_recurso of the resource row loaded last
+    QString enderecoRecurso_; // its address
+    int estadoValidado_ = 0;  // the romaneio's state read by the validation
+    bool falhou_ = false;     // a failure line was written during the action
+};
+
+} // namespace monitoring

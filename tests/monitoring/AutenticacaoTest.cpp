@@ -1,0 +1,110 @@
+#include "MonitoramentoFixture.h"
+
+#include <gmock/gmock.h>
+
+using monitoring::Cor;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+class AutenticacaoTest : public MonitoramentoFixture {
+  protected:
+    std::string portadorDaConfirmacao() {
+        for (const peers::RecordedRequest& r : servico.requests())
+            if (r.path == "/confirmarCarregamento")
+                return r.header("Authorization");
+        return {};
+    }
+};
+KORVA_BOTH_BACKENDS(AutenticacaoTest);
+
+TEST_P(AutenticacaoTest, ATokenIsReusedFor120MinutesAfterThePointer) {
+    tokenGuardado(119);
+    auto m = novo();
+    ASSERT_TRUE(m->acionar("Envia")) << textoDoLog(*m).toStdString();
+    EXPECT_EQ(pedidosAo("/Authenticate"), 0);
+    EXPECT_EQ(portadorDaConfirmacao(), std::string("Bearer ") + kTokenAntigo);
+}
+
+TEST_P(AutenticacaoTest, AnOlderTokenIsRenewedAndStored) {
+    tokenGuardado(121);
+    auto m = novo();
+    ASSERT_TRUE(m->acionar("Envia"));
+    ASSERT_EQ(pedidosAo("/Authenticate"), 1);
+    const peers::RecordedRequest login = servico.requests().front();
+    EXPECT_EQ(login.body,
+              std::string(R"({"operationCode":"OPERADOR-1","userCode":"usuario.pf","uuid":")") +
+                  kUuid + "\"}");
+    EXPECT_EQ(login.header("Content-Type"), "application/json");
+    EXPECT_THAT(tokenDaConta().toStdString(), HasSubstr("pf-token-1"));
+    EXPECT_EQ(portadorDaConfirmacao(), "Bearer " + tokenDaConta().toStdString());
+    const QDateTime ponteiroNovo =
+        QDateTime::fromString(ponteiro("Authenticate"), "dd/MM/yyyy HH:mm:ss");
+    EXPECT_LE(qAbs(ponteiroNovo.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_P(AutenticacaoTest, AFailedRefreshKeepsTheOldTokenForAnother120Minutes) {
+    tokenGuardado(121);
+    servico.setFalha("Authenticate", peers::Falha::Erro500);
+    auto m = novo();
+    EXPECT_FALSE(m->acionar("Envia"));
+    EXPECT_THAT(linhas(*m, Cor::Vermelho).value(0).toStdString(), HasSubstr("Erro ao executar "));
+    EXPECT_EQ(pedidosAo("/confirmarCarregamento"), 0);
+    EXPECT_EQ(tokenDaConta(), kTokenAntigo);
+    EXPECT_THAT(identificadores(), ElementsAre("Atualização Token Falha INCLUSÃO"));
+    EXPECT_EQ(count("KORVA_MAT.INTEGRACAO_LOG", "SITUACAO = 'Integração Pendente (Falha)'"), 1);
+    EXPECT_EQ(estado(), 0);
+
+    servico.setFalha("Authenticate", peers::Falha::Nenhuma);
+    auto outra = novo();
+    ASSERT_TRUE(outra->acionar("Envia"));
+    EXPECT_EQ(pedidosAo("/Authenticate"), 1);
+    EXPECT_EQ(portadorDaConfirmacao(), std::string("Bearer ") + kTokenAntigo);
+}
+
+TEST_P(AutenticacaoTest, ALoginAnswerWithoutTheTokenFails) {
+    servico.setFalha("Authenticate", peers::Falha::SemMembro);
+    auto m = novo();
+    EXPECT_FALSE(m->acionar("Envia"));
+    EXPECT_EQ(m->vIdentificador, "Validação Token Pendente");
+    EXPECT_EQ(m->vStatusCode, 200);
+    EXPECT_TRUE(tokenDaConta().isEmpty());
+    EXPECT_THAT(identificadores(), ElementsAre("Atualização Token Falha INCLUSÃO"));
+}
+
+TEST_P(AutenticacaoTest, ResourceNamesMatchInAnyCaseAndTheLoginIsRecordedFirst) {
+    db::execute("UPDATE KORVA_MAT.INTEGRACAO_RECURSO SET NOME_RECURSO = UPPER(NOME_RECURSO)");
+    auto m = novo();
+    ASSERT_TRUE(m->acionar("Envia")) << textoDoLog(*m).toStdString();
+    EXPECT_THAT(identificadores(), ElementsAre("Atualização Token INCLUSÃO",
+                                               "Confirmação de Careregamento Concluído INCLUSÃO",
+                                               "Liberação de Viagem Concluído INCLUSÃO"));
+}
+
+TEST_P(AutenticacaoTest, SecretsNeverReachTheLogTableNorTheLogLines) {
+    auto m = novo();
+    ASSERT_TRUE(m->acionar("Envia"));
+    const QString token = tokenDaConta();
+    ASSERT_FALSE(token.isEmpty());
+    // A failed login whose answer repeats the secrets.
+    db::execute("UPDATE KORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = NULL");
+    estado(0);
+    servico.enqueue({401,
+                     R"({"error":"bad login","uuid":")" + std::string(kUuid) +
+                         R"(","detail":"token )" + token.toStdString() + " expirado\"}",
+                     {},
+                     "application/json"});
+    EXPECT_FALSE(m->acionar("Envia")) << textoDoLog(*m).toStdString();
+    const QString registros = textoDosRegistros();
+    const QString linhasDoLog = textoDoLog(*m);
+    for (const QString& segredo : {QString(kUuid), token}) {
+        EXPECT_FALSE(registros.contains(segredo)) << registros.toStdString();
+        EXPECT_FALSE(linhasDoLog.contains(segredo)) << linhasDoLog.toStdString();
+    }
+    EXPECT_THAT(registros.toStdString(), HasSubstr(R"("uuid":"****")"));
+    EXPECT_THAT(registros.toStdString(), HasSubstr(R"("token":"****")"));
+    EXPECT_THAT(registros.toStdString(), HasSubstr("token **** expirado"));
+}
+
+} // namespace

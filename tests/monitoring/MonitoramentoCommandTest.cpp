@@ -1,0 +1,73 @@
+#include "MonitoramentoFixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <gmock/gmock.h>
+#include <iostream>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// roteirizacao monitoramento, run as a separate program on the test's database.
+class MonitoramentoCommandTest : public MonitoramentoFixture {
+  protected:
+    struct Saida {
+        int codigo = -1;
+        QStringList linhas;
+    };
+
+    Saida executar(const QStringList& argumentos) {
+        const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
+        EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
+        QTemporaryFile configuracao;
+        EXPECT_TRUE(configuracao.open());
+        configuracao.write("[Banco]\nSenhaPapel=papel\n");
+        configuracao.flush();
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("ROTEIRIZACAO_CONFIG", configuracao.fileName());
+        processo.setProcessEnvironment(ambiente);
+        processo.start(programa, QStringList{"--db", url()} + argumentos);
+        processo.waitForFinished(60000);
+        return {
+            processo.exitCode(),
+            QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)};
+    }
+};
+KORVA_BOTH_BACKENDS(MonitoramentoCommandTest);
+
+TEST_P(MonitoramentoCommandTest, PrintsEachLineWithItsColourAndExitsByTheOutcome) {
+    const Saida envia = executar({"monitoramento", "--romaneio", "10", "envia"});
+    EXPECT_EQ(envia.codigo, 0);
+    EXPECT_THAT(envia.linhas,
+                ElementsAre("[preto] Integração Monitoramento de Viagens..",
+                            "[preto] Enviando Carregamento dos Pedidos",
+                            "[verde] Carregamento de Pedidos confirmado",
+                            "[preto] Enviando Liberação de Viagem",
+                            "[destaque] Liberação de Viagem enviada, utilize o botão Resolve para "
+                            "verificar se a Viagem foi Liberada pelo sistema de monitoramento"));
+    EXPECT_EQ(estado(), 2);
+
+    servico.setFalha("consultaliberacaoViagem", peers::Falha::Erro500);
+    const Saida resolve = executar({"monitoramento", "--romaneio", "10", "resolve"});
+    EXPECT_EQ(resolve.codigo, 1);
+    EXPECT_THAT(resolve.linhas.value(1).toStdString(),
+                ::testing::StartsWith("[vermelho] Atenção! Falha na Liberação da Viagem - "));
+    EXPECT_EQ(estado(), 2);
+    for (const QString& linha : envia.linhas + resolve.linhas)
+        EXPECT_FALSE(linha.contains(kUuid) || linha.contains(tokenDaConta()));
+
+    const Saida cancela = executar({"monitoramento", "--romaneio", "10", "cancela"});
+    EXPECT_EQ(cancela.codigo, 1); // no --sim: the question is answered No
+    EXPECT_EQ(estado(), 2);
+}
+
+TEST_P(MonitoramentoCommandTest, UnknownRomaneioOrActionFails) {
+    EXPECT_NE(executar({"monitoramento", "--romaneio", "999", "envia"}).codigo, 0);
+    EXPECT_NE(executar({"monitoramento", "--romaneio", "10", "apaga"}).codigo, 0);
+    EXPECT_EQ(servico.requestCount(), 0u);
+}
+
+} // namespace
