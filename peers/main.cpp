@@ -5,11 +5,19 @@
 //     CNPJConsCad ending in 0: status 111, cSit 0 (not enabled)
 //     CNPJConsCad ending in 9: status 112, a disabled and an enabled registration
 //     any other CNPJConsCad:   status 111, cSit 1 (enabled)
+//   Visilog routes service http://127.0.0.1:18081/VisiLog_Rotas_PRO_WS.asmx
+//     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
+//     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
 
 #include "peers/FakeEdocManager.h"
+#include "peers/FakeVisilogRotas.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -28,6 +36,14 @@ int main() {
     try {
         peers::FakeEdocManager edocManager(18080);
         std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
+        peers::FakeVisilogRotas visilog(18081);
+        if (const char* arquivo = std::getenv("KORVA_PEERS_VISILOG_ROTAS")) {
+            std::ifstream entrada(arquivo);
+            std::stringstream texto;
+            texto << entrada.rdbuf();
+            visilog.setRotas(texto.str());
+        }
+        std::printf("Visilog routes service on %s\n", visilog.endereco().c_str());
         std::fflush(stdout);
         while (!interrupted)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
