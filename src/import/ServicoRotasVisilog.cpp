@@ -92,10 +92,10 @@ QByteArray VisiLogRotasSoap::envelope(const QString& operacao,
     xml.writeNamespace(soapEnv, "soap");
     xml.writeStartElement(soapEnv, "Envelope");
     xml.writeStartElement(soapEnv, "Body");
+    xml.writeStartElement(operacao);
     xml.writeDefaultNamespace(espacoNomes_);
-    xml.writeStartElement(espacoNomes_, operacao);
     for (const auto& [nome, valor] : parametros)
-        xml.writeTextElement(espacoNomes_, nome, valor);
+        xml.writeTextElement(nome, valor);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
