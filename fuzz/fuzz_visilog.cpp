@@ -8,8 +8,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString texto =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         importacao::lerRespostaVisilog(texto);
     } catch (const shell::Erro&) {
