@@ -277,10 +277,19 @@ void AjustaOrdemPedidos() {
     QList<qint64> numeros;
     while (romaneios.next())
         numeros << romaneios.value(0).toLongLong();
-    db::Query ajuste(d.callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
-                                   {{"p_sequencial_romaneio", ":r"}}));
-    for (qint64 numero : numeros)
-        ajuste.bind("r", numero).exec();
+    // One block: every manifest renumbered, or none.
+    db::Connection& conexao = db::Connection::dataBase();
+    conexao.startTransaction();
+    try {
+        db::Query ajuste(d.callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
+                                       {{"p_sequencial_romaneio", ":r"}}));
+        for (qint64 numero : numeros)
+            ajuste.bind("r", numero).exec();
+        conexao.commit();
+    } catch (...) {
+        conexao.rollback();
+        throw;
+    }
 }
 
 } // namespace importacao
