@@ -9,7 +9,8 @@ namespace peers {
 
 // The Visilog routes SOAP service (VisiLog_Rotas_PRO_WS): every getRotasPer request is answered
 // with the scripted routes text wrapped in a getRotasPerResponse; an answer queued with enqueue
-// (a fault, garbage, a slow answer) comes first. Its namespace is "http://visilog.test/".
+// (a fault, garbage, a slow answer) comes first. Its namespace is "http://visilog.test/";
+// "?wsdl" gives its description.
 class FakeVisilogRotas : public FakeHttpPeer {
   public:
     explicit FakeVisilogRotas(int port = 0);
@@ -25,6 +26,9 @@ class FakeVisilogRotas : public FakeHttpPeer {
     static ScriptedAnswer falha(const std::string& mensagem);
 
   private:
+    // The service description (GET ...?wsdl): the port VisiLog_Rotas_PRO_WSSoap at endereco().
+    ScriptedAnswer descricao() const;
+
     mutable std::mutex mutex_;
     std::string rotas_ = "[]";
 };

@@ -41,8 +41,7 @@ class VisilogServicoTest : public ImportFixture {
         ASSERT_TRUE(config.open());
         config.resize(0);
         config.write(("[Visilog]\nEndereco=" + endereco + "\nNamespace=" +
-                      FakeVisilogRotas::espacoNomes +
-                      "\nConta=123\nLocal=007\nTempoLimite=1500\n")
+                      FakeVisilogRotas::espacoNomes + "\nConta=123\nLocal=007\nTempoLimite=1500\n")
                          .c_str());
         config.flush();
         qputenv("ROTEIRIZACAO_CONFIG", config.fileName().toUtf8());
@@ -97,9 +96,16 @@ TEST_P(VisilogServicoTest, ServiceFailuresReachTheCallerAndWriteNothing) {
     const QList<Caso> casos{
         {"falha SOAP", [&] { servico.enqueue(FakeVisilogRotas::falha("Conta bloqueada")); },
          "Conta bloqueada"},
-        {"não é XML", [&] { servico.enqueue({200, "<<<lixo", {}}); }, "não é um documento SOAP"},
+        {"não é XML",
+         [&] {
+             servico.enqueue({200, "<<<lixo", {}});
+         },
+         "não é um documento SOAP"},
         {"tempo esgotado",
-         [&] { servico.enqueue({200, "", std::chrono::milliseconds(4000)}); }, "Falha"},
+         [&] {
+             servico.enqueue({200, "", std::chrono::milliseconds(4000)});
+         },
+         "Falha"},
         {"recusado", [&] { configurar("http://127.0.0.1:1/x"); }, "Falha"},
     };
     const auto antes = fotografia();
@@ -115,6 +121,15 @@ TEST_P(VisilogServicoTest, ServiceFailuresReachTheCallerAndWriteNothing) {
         }
         EXPECT_EQ(fotografia(), antes);
     }
+}
+
+TEST_P(VisilogServicoTest, DescriptionGivesThePortsAddressAndNamespace) {
+    const auto servicoWsdl =
+        importacao::obterServicoVisilog(true, QString::fromStdString(servico.endereco()));
+    EXPECT_EQ(servicoWsdl->endereco().toStdString(), servico.endereco());
+    EXPECT_EQ(servicoWsdl->espacoNomes(), FakeVisilogRotas::espacoNomes);
+    servico.setRotas("[1]");
+    EXPECT_EQ(servicoWsdl->getRotasPer("[]", {}, {}, {}, "01/01/2024", "02/01/2024"), "[1]");
 }
 
 TEST(SeacAut, MembersInOrderWithTextsEscaped) {
