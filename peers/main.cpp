@@ -5,7 +5,7 @@
 //     CNPJConsCad ending in 0: status 111, cSit 0 (not enabled)
 //     CNPJConsCad ending in 9: status 112, a disabled and an enabled registration
 //     any other CNPJConsCad:   status 111, cSit 1 (enabled)
-//   Visilog routes service http://127.0.0.1:18081/VisiLog_Rotas_PRO_WS.asmx
+//   Visilog routes service http://127.0.0.1:18084/ (any path; the demo settings name it)
 //     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
 //     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
 
@@ -36,7 +36,7 @@ int main() {
     try {
         peers::FakeEdocManager edocManager(18080);
         std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
-        peers::FakeVisilogRotas visilog(18081);
+        peers::FakeVisilogRotas visilog(18084);
         if (const char* arquivo = std::getenv("KORVA_PEERS_VISILOG_ROTAS")) {
             std::ifstream entrada(arquivo);
             std::stringstream texto;
