@@ -7,13 +7,20 @@
 //     any other CNPJConsCad:   status 111, cSit 1 (enabled)
 //   Pathfind monitoring  http://127.0.0.1:18083 (see FakePathfindMonitor.h; the demo account's
 //     credentials; a release query answers PENDING once per route, then DONE)
+//   Visilog routes service http://127.0.0.1:18084/ (any path; the demo settings name it)
+//     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
+//     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
 
 #include "peers/FakeEdocManager.h"
 #include "peers/FakePathfindMonitor.h"
+#include "peers/FakeVisilogRotas.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -33,6 +40,14 @@ int main() {
         std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
         peers::FakePathfindMonitor pathfindMonitor(18083);
         std::printf("Pathfind monitoring on %s\n", pathfindMonitor.baseUrl().c_str());
+        peers::FakeVisilogRotas visilog(18084);
+        if (const char* arquivo = std::getenv("KORVA_PEERS_VISILOG_ROTAS")) {
+            std::ifstream entrada(arquivo);
+            std::stringstream texto;
+            texto << entrada.rdbuf();
+            visilog.setRotas(texto.str());
+        }
+        std::printf("Visilog routes service on %s\n", visilog.endereco().c_str());
         std::fflush(stdout);
         while (!interrupted)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -1,4 +1,7 @@
 #include "devdb/DevDb.h"
+#include "devdb/DemoRetornos.h"
+
+#include <QFileInfo>
 
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -110,6 +113,10 @@ void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& opti
             if (demo) {
                 installHostPrograms(database);
                 insertDemoData(database, options);
+                // Answer files to try an import with, beside the database file.
+                if (url.kind == db::DatabaseUrl::Kind::Sqlite)
+                    writeDemoAnswerFiles(database,
+                                         QFileInfo(url.path).absolutePath() + "/retornos");
             }
         } catch (...) {
             database.close();

@@ -1,0 +1,206 @@
+// A Pathfind answer of 10 000 orders (100 routes of 100) imported, beside the same inserts and
+// updates done directly in one transaction with prepared statements, and the statements each
+// costs at 2 500 and 10 000 orders (SQLite), to show they grow linearly with the orders.
+// SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
+#include "ContadorComandos.h"
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "devdb/DevDb.h"
+#include "import/FormatoPathfind.h"
+#include "import/ImportacaoArquivo.h"
+#include "shell/Interacao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+QTextStream saida(stdout);
+constexpr int kPorRota = 100;
+
+QString campo(const QString& texto, int largura, bool direita = true) {
+    return direita ? texto.rightJustified(largura, ' ', true) : texto.leftJustified(largura, ' ');
+}
+
+// The answer file: route r carries orders r*100+1 .. r*100+100.
+void escreverArquivo(const QString& caminho, int pedidos) {
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    for (int r = 0; r < pedidos / kPorRota; ++r) {
+        const QString cabecalho = "HEADER " + campo("ABC-1234", 8, false) + QString(9, ' ') +
+                                  campo("100", 2) + QString(49, ' ') + campo("123.40", 8) +
+                                  campo("0", 7);
+        f.write((cabecalho + "\r\n").toLatin1());
+        for (int i = 1; i <= kPorRota; ++i) {
+            const QString linha = QString(7, ' ') + campo("ABC-1234", 8, false) + " " +
+                                  campo(QString::number(i), 3) + campo("50", 15) + QString(9, ' ') +
+                                  campo(QString::number(r * kPorRota + i), 15);
+            f.write((linha + "\r\n").toLatin1());
+        }
+    }
+}
+
+void prepararBase(int pedidos) {
+    db::Connection& c = db::Connection::dataBase();
+    c.startTransaction();
+    db::execute("INSERT INTO KORVA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, "
+                "FRETE_PADRAO) VALUES (1, 3, '1')");
+    db::execute("INSERT INTO KORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, "
+                "ATIVO_INATIVO) VALUES (10, 'ABC-1234', 'A')");
+    db::Query pedido("INSERT INTO KORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, "
+                     "CODIGO_CLIENTE) VALUES (:p, 1, 50)");
+    for (int p = 1; p <= pedidos; ++p)
+        pedido.bind("p", p).exec();
+    c.commit();
+}
+
+void desfazer() {
+    for (const char* sql :
+         {"UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, "
+          "ORDEM_CARREGAMENTO = NULL, USUARIO_INCLUSAO_ROMANEIO = NULL, "
+          "DATA_INCLUSAO_ROMANEIO = NULL",
+          "DELETE FROM KORVA_VEN.ROMANEIO", "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+          "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR"})
+        db::execute(sql);
+}
+
+// The import's writes done directly: the record, one manifest per route, and for each order
+// its returned-route row (numbered by its sequence), its key-list row and its update, in one
+// transaction.
+void gravarDireto(int pedidos) {
+    db::Connection& c = db::Connection::dataBase();
+    const db::Dialect& d = c.dialect();
+    c.startTransaction();
+    db::execute("INSERT INTO KORVA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, "
+                "CODIGO_EMPRESA, NOME_ARQUIVO, SITUACAO) VALUES (1, 1, 'bench.txt', 'F')");
+    db::Query romaneio("INSERT INTO KORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
+                       "TIPO_TRANSPORTE, KM_FINAL, CODIGO_VEICULO) VALUES (:r, 1, 'PR', 123.4, "
+                       "10)");
+    db::Query linha("INSERT INTO KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO "
+                    "(ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
+                    "PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) VALUES (" +
+                    d.nextValue("KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO") +
+                    ", 1, 1, 'ABC-1234', :o, :p)");
+    db::Query chave("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, :p)");
+    db::Query pedido("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :r, "
+                     "USUARIO_INCLUSAO_ROMANEIO = " +
+                     d.sessionUser() + ", DATA_INCLUSAO_ROMANEIO = " + d.serverTime() +
+                     " WHERE SEQUENCIAL_PEDIDO = :p");
+    for (int r = 0; r < pedidos / kPorRota; ++r) {
+        romaneio.bind("r", r + 1).exec();
+        for (int i = 1; i <= kPorRota; ++i) {
+            const int p = r * kPorRota + i;
+            linha.bind("o", i).bind("p", p).exec();
+            chave.bind("p", p).exec();
+            pedido.bind("r", r + 1).bind("p", p).exec();
+        }
+    }
+    c.commit();
+}
+
+class Silencio : public shell::Interacao {
+  public:
+    QStringList mensagens;
+    void information(const QString& t) override { mensagens << t; }
+    void warning(const QString& t) override { mensagens << t; }
+    void error(const QString& t) override { mensagens << t; }
+    bool confirm(const QString&) override { return false; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
+    void progress(const QString&, int, int) override {}
+    void processEvents() override {}
+    int showModal(QObject*) override { return 0; }
+};
+
+double importar(const QString& arquivo, QString* comandos) {
+    Silencio pessoa;
+    shell::setInteracao(&pessoa);
+    ContadorComandos contador(db::Connection::dataBase());
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto r = importacao::processaRetorno(*importacao::formatoDoLayout(3), arquivo, 1, 0);
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    *comandos = contador.terminar(-1);
+    shell::setInteracao(nullptr);
+    if (r.resultado <= 0)
+        throw std::runtime_error(pessoa.mensagens.join(" | ").toStdString());
+    return tempo;
+}
+
+void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pasta) {
+    const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
+    devdb::initDatabase(url, false);
+    QSqlDatabase sessao = db::openDatabase(url, "bench-importacao");
+    devdb::installHostPrograms(sessao);
+    db::Connection::dataBase().attach(sessao);
+    saida << "== " << nome << Qt::endl;
+    prepararBase(10000);
+    for (int pedidos : {2500, 10000}) {
+        const QString arquivo = pasta.filePath(QString("retorno%1.txt").arg(pedidos));
+        escreverArquivo(arquivo, pedidos);
+        QString comandos;
+        const double tempo = importar(arquivo, &comandos);
+        saida << QString("importação de %1 pedidos: %2 s (%3)")
+                     .arg(pedidos)
+                     .arg(tempo, 0, 'f', 3)
+                     .arg(comandos)
+              << Qt::endl;
+        desfazer();
+        if (pedidos != 10000)
+            continue;
+        QElapsedTimer relogio;
+        relogio.start();
+        gravarDireto(pedidos);
+        const double direto = relogio.nsecsElapsed() / 1e9;
+        saida << QString("gravação direta de %1 pedidos: %2 s; importação / direta: %3x")
+                     .arg(pedidos)
+                     .arg(direto, 0, 'f', 3)
+                     .arg(tempo / direto, 0, 'f', 2)
+              << Qt::endl;
+    }
+    db::Connection::releaseAll();
+    sessao.close();
+}
+
+void administrar(const QString& servidor, const QString& comando) {
+    {
+        QSqlDatabase admin = db::openDatabase(db::DatabaseUrl::parse(servidor), "bench-admin");
+        QSqlQuery(admin).exec(comando);
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase("bench-admin");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        QTemporaryDir pasta;
+        medir("SQLite", "sqlite:" + pasta.filePath("bench.db"), pasta);
+        QSqlDatabase::removeDatabase("bench-importacao");
+        const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
+        if (!servidor.isEmpty()) {
+            const QString banco = QString("korva_bench_imp_%1").arg(app.applicationPid());
+            const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
+            administrar(servidor, "CREATE DATABASE " + banco);
+            medir("PostgreSQL",
+                  QString("postgresql://%1@%2:%3/%4")
+                      .arg(url.user, url.host)
+                      .arg(url.port)
+                      .arg(banco),
+                  pasta);
+            QSqlDatabase::removeDatabase("bench-importacao");
+            administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
+        }
+    } catch (const std::exception& e) {
+        saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+// roteirizacao importar: the planner's answer turned into load manifests, as the console's
+// "Processar Retorno" does; prints the result, the messages and the inconsistency list.
+#include "Command.h"
+#include "import/DespachoRetorno.h"
+#include "shell/Erro.h"
+#include "shell/QueryHelpers.h"
+
+#include <QDate>
+
+namespace {
+
+QString data(cli::Context& c, const QString& opcao) {
+    const QString texto = c.required(opcao);
+    if (!QDate::fromString(texto, "dd/MM/yyyy").isValid())
+        throw shell::Erro("Data inválida em --" + opcao + ": " + texto);
+    return texto;
+}
+
+int empresa(cli::Context& c) {
+    const QString texto = c.option("empresa");
+    bool ok = true;
+    const int codigo = texto.isEmpty() ? shell::EmpresaCorrente().toInt() : texto.toInt(&ok);
+    if (!ok || codigo == 0)
+        throw shell::Erro("Atenção! Selecione a empresa que deseja fazer a importação.");
+    return codigo;
+}
+
+void imprimir(cli::Context& c, const importacao::ResultadoImportacao& r) {
+    c.out << "Resultado: " << r.resultado << '\n';
+    if (!r.inconsistencias.isEmpty()) {
+        c.out << "Pedido\tPlaca\tMensagem\n";
+        for (const auto& i : r.inconsistencias)
+            c.out << i.pedido << '\t' << i.placa << '\t' << i.descricao << '\n';
+    }
+    c.out.flush();
+}
+
+int runImportar(cli::Context& c) {
+    const int codigo = empresa(c);
+    if (c.option("visilog").isEmpty()) {
+        const auto r = importacao::importarArquivoRetorno(codigo, c.required("arquivo"));
+        imprimir(c, r);
+        return r.resultado > 0 ? 0 : 1;
+    }
+    const auto r = importacao::importarRotasVisilog(codigo, data(c, "de"), data(c, "ate"));
+    if (!r)
+        return 1;
+    imprimir(c, *r);
+    // Visilog keeps the accepted orders of a run with inconsistencies.
+    const bool gravou =
+        r->resultado > 0 || (r->resultado == 0 && importacao::pedidosAtribuidos(r->idRetorno) > 0);
+    return gravou ? 0 : 1;
+}
+
+const bool registered = cli::registerCommand(
+    {"importar", "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY",
+     runImportar});
+
+} // namespace

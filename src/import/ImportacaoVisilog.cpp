@@ -1,0 +1,91 @@
+#include "import/ImportacaoVisilog.h"
+
+#include "db/Dataset.h"
+#include "db/Query.h"
+#include "import/ErroFormato.h"
+#include "import/LeitorVisilog.h"
+#include "shell/Interacao.h"
+#include "shell/QueryHelpers.h"
+
+namespace importacao {
+
+namespace {
+
+QVariant transportadoraDoVeiculo(qint64 veiculo) {
+    return db::scalar("SELECT T.SEQUENCIAL_TRANSPORTADORA FROM KORVA_FRO.EQUIPAMENTO EQ "
+                      "JOIN KORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = "
+                      "EQ.CODIGO_PROPRIETARIO "
+                      "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
+                      "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
+                      "WHERE EQ.CODIGO_EQUIPAMENTO = :v",
+                      {{"v", veiculo}});
+}
+
+void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVariant& frete) {
+    const qint64 romaneio = RegrasRetorno::proximoRomaneio();
+    if (rota.placa.isEmpty()) {
+        regras.registrarInconsistencia(
+            romaneio, 0, tr("Placa não Cadastrada para a Rota: ") + rota.codigoRota, QString());
+        ++regras.contador;
+        return;
+    }
+    NovoRomaneio dados;
+    dados.tipoTransporte = "TE";
+    dados.codigoVeiculo = regras.codigoVeiculo(romaneio, rota.placa);
+    dados.veiculoZeroComoNulo = false;
+    dados.modalidadeFrete = frete;
+    dados.placaVeiculo = rota.placa;
+    dados.transportadora = transportadoraDoVeiculo(dados.codigoVeiculo);
+    regras.criarRomaneio(romaneio, dados);
+    int atribuidos = 0;
+    for (const PedidoRetorno& p : rota.pedidos) {
+        PedidoLido lido;
+        if (regras.pedidoReprovado(romaneio, p.pedido, p.placaVerificacao, lido))
+            continue;
+        regras.atribuirPedido(romaneio, p, true, false, {});
+        ++atribuidos;
+    }
+    if (atribuidos == 0)
+        db::execute("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :r",
+                    {{"r", romaneio}});
+}
+
+} // namespace
+
+ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codigoEmpresa) {
+    shell::LimpaClausulaIn(1);
+    db::Connection& conexao = db::Connection::dataBase();
+    try {
+        const auto resposta = lerRespostaVisilog(arquivoJSon);
+        if (!resposta)
+            return {0, {}};
+        conexao.startTransaction();
+        RegrasRetorno regras(codigoEmpresa, NormalizacaoPlaca::Visilog, true);
+        const QVariant frete = regras.fretePadrao();
+        regras.inserirRetorno("WSVisilog.txt");
+        for (const RotaRetorno& rota : resposta->rotas)
+            processarRota(regras, rota, frete);
+        conexao.commit();
+        if (regras.contador == 0) {
+            shell::interacao().information(mensagemSucesso());
+            return {regras.idRetorno(), {}, regras.idRetorno()};
+        }
+        shell::interacao().error(mensagemInconsistencias());
+        return {0, regras.inconsistencias(), regras.idRetorno()};
+    } catch (const std::exception& e) {
+        conexao.rollback();
+        shell::interacao().error(mensagemFalhaGeral(QString::fromUtf8(e.what())));
+        return {-1, {}};
+    }
+}
+
+void abrirInconsistenciasVisilog(db::Dataset& qryInconsistencias) {
+    qryInconsistencias.setSql(
+        "SELECT ID_INCONSISTENCIA, SEQUENCIAL_PEDIDO, PLACA, "
+        "DESCRICAO_INCONSISTENCIA FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS "
+        "WHERE ID_INCONSISTENCIA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN "
+        "WHERE CHAVE = 1) ORDER BY SEQUENCIAL_PEDIDO");
+    qryInconsistencias.open();
+}
+
+} // namespace importacao

@@ -1,0 +1,96 @@
+#include "import/LeitorVisilog.h"
+
+#include "import/ErroFormato.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace importacao {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void forma(const QString& descricao) {
+    throw shell::Erro(tr("Resposta de rotas Visilog inválida: %1").arg(descricao));
+}
+
+const Json& membro(const Json& objeto, const char* chave) {
+    const auto it = objeto.find(chave);
+    if (it == objeto.end())
+        forma(tr("falta o campo %1.").arg(QString::fromLatin1(chave)));
+    return *it;
+}
+
+double numeroDe(const Json& objeto, const char* chave) {
+    const Json& valor = membro(objeto, chave);
+    if (!valor.is_number())
+        forma(tr("o campo %1 não é um número.").arg(QString::fromLatin1(chave)));
+    return valor.get<double>();
+}
+
+// Any value read as text: strings as they are, null empty, numbers and the rest as JSON.
+QString texto(const Json& valor) {
+    if (valor.is_null())
+        return {};
+    if (valor.is_string())
+        return QString::fromStdString(valor.get<std::string>());
+    if (valor.is_number_float()) {
+        const double d = valor.get<double>();
+        if (d == std::floor(d) && std::fabs(d) < 9.0e15)
+            return QString::number(qint64(d));
+    }
+    return QString::fromStdString(valor.dump());
+}
+
+qint64 inteiroDe(const Json& objeto, const char* chave) {
+    const double valor = numeroDe(objeto, chave);
+    if (valor != std::floor(valor) || std::fabs(valor) > 9.0e15)
+        forma(tr("o campo %1 não é um número inteiro.").arg(QString::fromLatin1(chave)));
+    return qint64(valor);
+}
+
+RotaRetorno lerRota(const Json& objeto) {
+    if (!objeto.is_object())
+        forma(tr("uma rota não é um objeto."));
+    RotaRetorno rota;
+    rota.placa = texto(membro(objeto, "ROT_PLACA"));
+    const auto codigo = objeto.find("ROT_CODROTA");
+    rota.codigoRota = codigo == objeto.end() ? QString() : texto(*codigo);
+    const auto lista = objeto.find("ROT_LISTPED");
+    if (lista == objeto.end() || lista->is_null())
+        return rota;
+    if (!lista->is_array())
+        forma(tr("ROT_LISTPED não é uma lista."));
+    const qint64 n = qint64(lista->size());
+    for (const Json& item : *lista) {
+        if (!item.is_object())
+            forma(tr("um pedido não é um objeto."));
+        PedidoRetorno p;
+        p.pedido = inteiroDe(item, "PED_DOC");
+        p.ordemCarregamento = int(n - inteiroDe(item, "PED_ROTA_SEQ") + 1);
+        p.codigoRotaVisilog = texto(membro(item, "PED_ROTA"));
+        if (!membro(item, "PED_ROTA").is_number())
+            forma(tr("o campo %1 não é um número.").arg("PED_ROTA"));
+        p.placa = rota.placa;
+        p.placaVerificacao = rota.placa;
+        rota.pedidos.push_back(p);
+    }
+    return rota;
+}
+
+} // namespace
+
+std::optional<RespostaRoteirizador> lerRespostaVisilog(const QString& texto) {
+    const Json raiz = Json::parse(texto.toStdString(), nullptr, false);
+    if (raiz.is_discarded())
+        return std::nullopt;
+    if (!raiz.is_array())
+        forma(tr("a resposta não é uma lista de rotas."));
+    RespostaRoteirizador resposta;
+    for (const Json& rota : raiz)
+        resposta.rotas.push_back(lerRota(rota));
+    return resposta;
+}
+
+} // namespace importacao

@@ -1,0 +1,107 @@
+#include "import/LinhasTexto.h"
+
+#include "import/ErroFormato.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace importacao {
+
+namespace {
+
+// Windows-1252 characters of the bytes 0x80 to 0x9F (undefined bytes keep their code).
+constexpr char16_t cp1252Alto[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodificar(const char* inicio, qsizetype tamanho) {
+    QString texto(tamanho, Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const auto byte = static_cast<unsigned char>(inicio[i]);
+        destino[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252Alto[byte - 0x80]) : QChar(byte);
+    }
+    return texto;
+}
+
+bool comecaCom(const QByteArray& bytes, const char* marca, int tamanho) {
+    return bytes.size() >= tamanho && memcmp(bytes.constData(), marca, tamanho) == 0;
+}
+
+ErroFormato outraCodificacao(const QString& arquivo, int linha) {
+    return ErroFormato(arquivo, linha, 0,
+                       tr("o arquivo não está na codificação ANSI (Windows-1252) esperada."));
+}
+
+} // namespace
+
+QStringList linhasAnsi(const QByteArray& bytes, const QString& arquivo) {
+    if (comecaCom(bytes, "\xEF\xBB\xBF", 3) || comecaCom(bytes, "\xFF\xFE", 2) ||
+        comecaCom(bytes, "\xFE\xFF", 2))
+        throw outraCodificacao(arquivo, 1);
+    QStringList linhas;
+    qsizetype inicio = 0;
+    const qsizetype total = bytes.size();
+    while (inicio < total) {
+        qsizetype fim = bytes.indexOf('\n', inicio);
+        const qsizetype proximo = fim < 0 ? total : fim + 1;
+        if (fim < 0)
+            fim = total;
+        qsizetype tamanho = fim - inicio;
+        if (tamanho > 0 && bytes[inicio + tamanho - 1] == '\r')
+            --tamanho;
+        if (memchr(bytes.constData() + inicio, '\0', size_t(tamanho)))
+            throw outraCodificacao(arquivo, int(linhas.size() + 1));
+        linhas.append(decodificar(bytes.constData() + inicio, tamanho));
+        inicio = proximo;
+    }
+    return linhas;
+}
+
+QByteArray lerArquivoInteiro(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw shell::Erro(
+            tr("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    if (arquivo.size() > tamanhoMaximoArquivo)
+        throw shell::Erro(tr("O arquivo %1 tem %2 bytes; o tamanho máximo aceito é %3 bytes.")
+                              .arg(caminho)
+                              .arg(arquivo.size())
+                              .arg(tamanhoMaximoArquivo));
+    QByteArray bytes = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        throw shell::Erro(
+            tr("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    return bytes;
+}
+
+double numero(const QString& texto, const CampoNumerico& campo) {
+    static const QLocale c = [] {
+        QLocale local = QLocale::c();
+        local.setNumberOptions(QLocale::RejectGroupSeparator);
+        return local;
+    }();
+    bool ok = false;
+    const double valor = c.toDouble(texto, &ok);
+    if (!ok || !std::isfinite(valor)) {
+        const QString descricao =
+            texto.isEmpty() ? tr("o campo %1 está vazio.").arg(campo.nome)
+                            : tr("o campo %1 (\"%2\") não é um número.").arg(campo.nome, texto);
+        throw ErroFormato(campo.arquivo, campo.linha, campo.coluna, descricao);
+    }
+    return valor;
+}
+
+qint64 inteiro(const QString& texto, const CampoNumerico& campo) {
+    const double valor = numero(texto, campo);
+    if (valor != std::floor(valor) || std::fabs(valor) > 9.0e15)
+        throw ErroFormato(
+            campo.arquivo, campo.linha, campo.coluna,
+            tr("o campo %1 (\"%2\") não é um número inteiro.").arg(campo.nome, texto));
+    return qint64(valor);
+}
+
+} // namespace importacao

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "import/FormatoRetorno.h"
+#include "import/ModeloRetorno.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+
+namespace db {
+class Query;
+}
+
+namespace importacao {
+
+// One inconsistency of a run (the fields of KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS).
+struct Inconsistencia {
+    qint64 id = 0;
+    qint64 romaneio = 0;
+    qint64 pedido = 0;
+    QString descricao;
+    int empresa = 0;
+    QDateTime data;
+    QString placa;
+};
+
+// Values of a new load manifest that differ by answer format.
+struct NovoRomaneio {
+    QString tipoTransporte = "PR";
+    double km = 0;
+    std::optional<double> pedagio; // not written when absent
+    qint64 codigoVeiculo = 0;
+    bool veiculoZeroComoNulo = true; // Pathfind, Roadnet: no value when 0
+    QVariant modalidadeFrete;
+    std::optional<QString> placaVeiculo;
+    QVariant transportadora;
+};
+
+// The order row the checks read: whether it is the company's, its manifest, its state.
+struct PedidoLido {
+    bool existe = false;
+    qint64 romaneio = 0;    // the existing manifest it is tied to (0: none)
+    bool cancelado = false; // SITUACAO "C" or "R"
+    qint64 localEntrega = 0;
+};
+
+// The records and checks every import run shares: returned-route record, inconsistencies,
+// order checks, vehicle lookup, manifests and order assignment. Statements are prepared once
+// per run and run on "Data_Base" inside the caller's transaction.
+class RegrasRetorno {
+  public:
+    RegrasRetorno(int empresa, NormalizacaoPlaca normalizacao, bool gravaInconsistencias);
+    ~RegrasRetorno();
+
+    int empresa() const { return empresa_; }
+    int contador = 0; // the run's inconsistency count
+    const QList<Inconsistencia>& inconsistencias() const { return inconsistencias_; }
+
+    // FRETE_PADRAO of the company's sales parameters (null when there is no row).
+    QVariant fretePadrao();
+    // Inserts the returned-route record (SITUACAO "F") and gives its id.
+    qint64 inserirRetorno(const QString& nomeArquivo);
+    qint64 idRetorno() const { return idRetorno_; }
+
+    // Records an inconsistency: in memory (files) or in the table (Visilog); its id goes into
+    // key list 1.
+    void registrarInconsistencia(qint64 romaneio, qint64 pedido, const QString& descricao,
+                                 const QString& placa);
+
+    // The order checks in their order; true when the order fails one (after recording it).
+    bool pedidoReprovado(qint64 romaneio, qint64 pedido, const QString& placa, PedidoLido& lido);
+    bool pedidoNaoEhEmpresaCorrente(qint64 romaneio, const PedidoLido& lido, qint64 pedido,
+                                    const QString& placa);
+    bool pedidoTemRomaneio(qint64 romaneio, const PedidoLido& lido, qint64 pedido,
+                           const QString& placa);
+    bool pedidoCancelado(qint64 romaneio, const PedidoLido& lido, qint64 pedido,
+                         const QString& placa);
+    void limpaInconsistenciaPedido(qint64 romaneio, qint64 pedido);
+
+    // The vehicle code of the plate, or 0 after recording "Veículo não cadastrado.".
+    qint64 codigoVeiculo(qint64 romaneio, const QString& placa);
+
+    // Draws the next manifest number (KORVA_VEN.SQ_ROMANEIO).
+    static qint64 proximoRomaneio();
+    // Inserts the manifest row under a drawn number.
+    void criarRomaneio(qint64 romaneio, const NovoRomaneio& dados);
+    // Inserts the returned-route order row and ties the order to the manifest.
+    void atribuirPedido(qint64 romaneio, const PedidoRetorno& pedido, bool gravaOrdem,
+                        bool gravaRotaMonitoramento, const QString& rotaIdArquivo);
+
+    // Adds a number to a key list (KORVA.CLAUSULA_IN), through one prepared statement.
+    void insereClausulaIn(int chave, qint64 numero);
+
+    // A prepared statement of the run, prepared on first use.
+    db::Query& comando(const QString& sql);
+
+  private:
+    PedidoLido lerPedido(qint64 pedido);
+
+    int empresa_;
+    NormalizacaoPlaca normalizacao_;
+    bool gravaInconsistencias_;
+    qint64 idRetorno_ = 0;
+    QList<Inconsistencia> inconsistencias_;
+    std::map<QString, std::unique_ptr<db::Query>> comandos_;
+};
+
+// The messages of the run's end.
+QString mensagemSucesso();
+QString mensagemInconsistencias();
+QString mensagemFalhaGeral(const QString& erro);
+
+// Asks the host to renumber the orders of every manifest in key list 2.
+void AjustaOrdemPedidos();
+
+} // namespace importacao

@@ -1,0 +1,86 @@
+#include "ImportFixture.h"
+#include "peers/FakeVisilogRotas.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
+
+// roteirizacao importar, run as a separate program on the test's database.
+class ImportarCommandTest : public ImportFixture {
+  protected:
+    struct Saida {
+        int codigo = -1;
+        QString saida;
+        QString erro;
+    };
+
+    Saida executar(const QStringList& argumentos, const QString& configuracao = {}) {
+        const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
+        EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
+        QTemporaryFile config;
+        EXPECT_TRUE(config.open());
+        config.write("[Banco]\nSenhaPapel=papel\n" + configuracao.toUtf8());
+        config.flush();
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("ROTEIRIZACAO_CONFIG", config.fileName());
+        processo.setProcessEnvironment(ambiente);
+        processo.start(programa,
+                       QStringList{"--db", url(), "--empresa", "1", "importar"} + argumentos);
+        processo.waitForFinished(60000);
+        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                QString::fromUtf8(processo.readAllStandardError())};
+    }
+};
+KORVA_BOTH_BACKENDS(ImportarCommandTest);
+
+TEST_P(ImportarCommandTest, FileOfTheCompanysLayoutIsImported) {
+    const auto ok =
+        executar({"--arquivo", arquivo(QStringList{cabecalhoPathfind("ABC-1234", 1, "8", "0"),
+                                                   pedidoPathfind("ABC-1234", 1, 50, 1001)})});
+    EXPECT_EQ(ok.codigo, 0) << ok.erro.toStdString();
+    EXPECT_TRUE(ok.saida.contains("Arquivo importado com sucesso!"));
+    EXPECT_TRUE(ok.saida.contains("Resultado: " + valor("SELECT ID_RETORNO_ROTEIRIZADOR FROM "
+                                                        "KORVA_VEN.RETORNO_ROTEIRIZADOR")
+                                                      .toString()));
+
+    const auto antes = fotografia();
+    const auto falha =
+        executar({"--arquivo", arquivo(QStringList{cabecalhoPathfind("ABC-1234", 1, "8", "0"),
+                                                   pedidoPathfind("ABC-1234", 1, 50, 2001)})});
+    EXPECT_EQ(falha.codigo, 1);
+    EXPECT_TRUE(falha.saida.contains("2001\tABC-1234\tO pedido não é da empresa selecionada."))
+        << falha.saida.toStdString();
+    EXPECT_TRUE(falha.erro.contains("existe(m) inconsistência(s)"));
+    EXPECT_EQ(fotografia(), antes);
+}
+
+TEST_P(ImportarCommandTest, RoadnetCompanyAndOtherLayouts) {
+    parametros({{"LAYOUT_EXPORTACAO_DADOS", 5}});
+    EXPECT_EQ(executar({"--arquivo", arquivo(QStringList{"ABC1234;1;1;2024-01-02;1001;3"})}).codigo,
+              0);
+    parametros({{"LAYOUT_EXPORTACAO_DADOS", 1}});
+    const auto outro = executar({"--arquivo", arquivo(QStringList{"x"})});
+    EXPECT_EQ(outro.codigo, 1);
+    EXPECT_TRUE(outro.erro.contains("não importa arquivos de retorno")) << outro.erro.toStdString();
+}
+
+TEST_P(ImportarCommandTest, VisilogRoutesOfThePeriod) {
+    peers::FakeVisilogRotas servico;
+    servico.setRotas("[{\"ROT_PLACA\":\"ABC1234\",\"ROT_CODROTA\":1,\"ROT_LISTPED\":"
+                     "[{\"PED_DOC\":1001,\"PED_ROTA_SEQ\":1,\"PED_ROTA\":4},"
+                     "{\"PED_DOC\":2001,\"PED_ROTA_SEQ\":2,\"PED_ROTA\":4}]}]");
+    const QString config =
+        QString("[Visilog]\nEndereco=%1\nNamespace=%2\nConta=1\nLocal=001\n")
+            .arg(QString::fromStdString(servico.endereco()), peers::FakeVisilogRotas::espacoNomes);
+    const auto r = executar({"--visilog", "--de", "01/01/2024", "--ate", "31/01/2024"}, config);
+    // One order assigned, one reported: manifests were written.
+    EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_TRUE(r.saida.contains("2001\tABC1234\tO pedido não é da empresa selecionada."));
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 1);
+
+    servico.setRotas("[]");
+    const auto vazio = executar({"--visilog", "--de", "01/01/2024", "--ate", "31/01/2024"}, config);
+    EXPECT_EQ(vazio.codigo, 1);
+    EXPECT_TRUE(vazio.erro.contains("Não foi Encontrada rotas Ativas nesse Período!"));
+}
