@@ -228,9 +228,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick() {
     shell::interacao().processEvents();
 }
 
-// The export run and the return import come with their own operations.
-void TF_IntegracaoPedidosRoteirizacao::B_GerarClick() {}
-
+// The return import comes with its own operations.
 void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick() {}
 
 void TF_IntegracaoPedidosRoteirizacao::marcarPendentes(int valor) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ListasPedidos.h"
+#include "export/ExportacaoPedidos.h"
 #include "shell/ui/C_Form5.h"
 
 #include <QColor>
@@ -163,6 +164,10 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     QToolButton* botao(QWidget* pai, const QString& nome, const QString& texto,
                        const QString& dica);
     void ligarEventos();
+
+    // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
+    void enviarPedidosMonitoramento();
+    exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);
 
     void marcarPendentes(int valor);
     void marcarEnviados(int valor);
