@@ -1,5 +1,6 @@
 #include "export/RegistrosIntegracao.h"
 
+#include "db/Connection.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "shell/QueryHelpers.h"
@@ -20,6 +21,44 @@ void gravar(const QString& atualiza, const QString& insere, const QVariantMap& v
     db::execute(insere, valores);
 }
 
+// The statements of a loop share one transaction, so that a long list does not pay a commit per
+// statement; each step is a savepoint, and on a failure the steps done before it are committed
+// and the failure goes on up: what was written before it stays, as with statement commits. Inside
+// a caller's transaction the caller commits.
+class Lote {
+  public:
+    Lote() : conexao_(db::Connection::dataBase()), proprio_(!conexao_.inTransaction()) {
+        if (proprio_)
+            conexao_.startTransaction();
+    }
+    ~Lote() {
+        if (proprio_ && conexao_.inTransaction())
+            conexao_.rollback();
+    }
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+    template <class Passo> void passo(Passo executar) {
+        db::executeDirect("SAVEPOINT KORVA_PASSO", conexao_);
+        try {
+            executar();
+        } catch (...) {
+            db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao_);
+            concluir();
+            throw;
+        }
+        db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao_);
+    }
+    void concluir() {
+        if (proprio_ && conexao_.inTransaction())
+            conexao_.commit();
+    }
+
+  private:
+    db::Connection& conexao_;
+    bool proprio_;
+};
+
 qint64 comoNumero(const QString& texto) {
     return texto.trimmed().toLongLong();
 }
@@ -39,6 +78,20 @@ void gravarPedido(const TEntradaPedido& pedido, const QString& arquivo) {
             {"SITUACAO_INTEGRACAO", pedido.situacaoIntegracao()}});
 }
 
+void gravarCliente(const TClienteRastreador& cliente, const QString& arquivo) {
+    const double id = shell::ProximoSequencial("KORVA_VEN.SQ_CLIENTE_INTEGRACAO");
+    gravar("UPDATE KORVA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = "
+           ":SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
+           "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+           "INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, "
+           "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, "
+           ":CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
+           {{"ID_CLIENTE_INTEGRACAO", qint64(id)},
+            {"NOME_ARQUIVO", arquivo},
+            {"CODIGO_CLIENTE", comoNumero(cliente.FCNPJ)},
+            {"SITUACAO_INTEGRACAO", cliente.FSituacaoIntegracao}});
+}
+
 } // namespace
 
 int carregarPedidosSelecionados(db::Dataset& lista) {
@@ -46,6 +99,7 @@ int carregarPedidosSelecionados(db::Dataset& lista) {
     if (!lista.isOpen() || lista.isEmpty())
         return 0;
     int marcados = 0;
+    Lote lote;
     for (lista.first(); !lista.eof(); lista.next()) {
         if (lista.field("SELECIONADO").toInt() != 1)
             continue;
@@ -53,6 +107,7 @@ int carregarPedidosSelecionados(db::Dataset& lista) {
         shell::InsereClausulaIn(1, double(lista.field("SEQUENCIAL_PEDIDO").toLongLong()));
         ++marcados;
     }
+    lote.concluir();
     lista.setRecNo(lista.recordCount() - 1);
     return marcados;
 }
@@ -61,12 +116,14 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
                               const std::function<void()>& atualizarLista) {
     int gravados = 0;
     try {
+        Lote lote;
         for (int i = 0; i < pedidos.count(); ++i) {
             if (const auto* pedido = pedidos.como<TEntradaPedido>(i)) {
-                gravarPedido(*pedido, arquivo);
+                lote.passo([&] { gravarPedido(*pedido, arquivo); });
                 ++gravados;
             }
         }
+        lote.concluir();
     } catch (...) {
         if (atualizarLista)
             atualizarLista();
@@ -79,23 +136,15 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
 
 int atualizarClienteIntegracao(const ListaEntradas& clientes, const QString& arquivo) {
     int gravados = 0;
+    Lote lote;
     for (int i = 0; i < clientes.count(); ++i) {
         const auto* cliente = clientes.como<TClienteRastreador>(i);
         if (!cliente)
             continue;
-        const double id = shell::ProximoSequencial("KORVA_VEN.SQ_CLIENTE_INTEGRACAO");
-        gravar("UPDATE KORVA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = "
-               ":SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-               "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-               "INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, "
-               "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, "
-               ":CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-               {{"ID_CLIENTE_INTEGRACAO", qint64(id)},
-                {"NOME_ARQUIVO", arquivo},
-                {"CODIGO_CLIENTE", comoNumero(cliente->FCNPJ)},
-                {"SITUACAO_INTEGRACAO", cliente->FSituacaoIntegracao}});
+        lote.passo([&] { gravarCliente(*cliente, arquivo); });
         ++gravados;
     }
+    lote.concluir();
     return gravados;
 }
 
