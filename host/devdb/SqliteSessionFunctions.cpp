@@ -4,6 +4,7 @@
 #include "db/StoredDate.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace devdb::sqlite {
 
@@ -56,6 +57,32 @@ QVariant soNumero(Call& call) {
     return digits.isEmpty() ? QVariant() : QVariant(digits);
 }
 
+// KORVA_TO_CHAR_FM(x, d): Oracle's TO_CHAR(x, 'FM9999999999999D00') with "." as decimal point:
+// rounded half away from zero to d decimals, no leading zero before the point (0.5 is ".50").
+QVariant toCharFm(Call& call) {
+    if (call.arg(0).isNull())
+        return {};
+    const int decimals = call.arg(1).toInt();
+    const double scale = std::pow(10.0, decimals);
+    // Rounded first to nine places so that 2.675 (stored as 2.67499999...) rounds up.
+    const double scaled = std::round(call.arg(0).toDouble() * scale * 1e6) / 1e6;
+    const double units = std::round(scaled);
+    QString text = QString::number(std::fabs(units) / scale, 'f', decimals);
+    if (text.startsWith("0."))
+        text.remove(0, 1);
+    return units < 0 ? "-" + text : text;
+}
+
+// KORVA_DIVIDE(a, b): a / b as real numbers; a zero divisor fails the statement as on Oracle.
+QVariant divide(Call& call) {
+    if (call.arg(0).isNull() || call.arg(1).isNull())
+        return {};
+    const double divisor = call.arg(1).toDouble();
+    if (divisor == 0)
+        throw db::DbError("divisão por zero");
+    return call.arg(0).toDouble() / divisor;
+}
+
 } // namespace
 
 std::vector<FunctionDef> sessionFunctions() {
@@ -68,6 +95,8 @@ std::vector<FunctionDef> sessionFunctions() {
         {"KORVA_PKG_KORVA_SET_EMPRESA", 1, Effect::Writing, setEmpresa},
         {"KORVA_PKG_KORVA_GET_EMPRESA", 0, Effect::Reading, getEmpresa},
         {"KORVA_SO_NUMERO", 1, Effect::Pure, soNumero},
+        {"KORVA_TO_CHAR_FM", 2, Effect::Pure, toCharFm},
+        {"KORVA_DIVIDE", 2, Effect::Pure, divide},
     };
 }
 

@@ -39,6 +39,14 @@ class Dialect {
     virtual QString enableRole(const QString& role) const = 0;
     // SQL expression: a number formatted as text without decimals.
     virtual QString numberToText(const QString& expr) const = 0;
+    // SQL expression: the number as text with the given decimals and "." as decimal point,
+    // without a leading zero before it (Oracle's 'FM9999999999999D00': 0.5 is ".50"); null
+    // stays null.
+    virtual QString fixedDecimals(const QString& expr, int decimals) const = 0;
+    // SQL expression: a divided by b, failing the statement when b is 0 (null a gives null).
+    virtual QString divide(const QString& a, const QString& b) const = 0;
+    // SQL expression: the day of a date as text "YYYY-MM-DD".
+    virtual QString dayText(const QString& expr) const = 0;
 
     // Values on their way in and out (dates on SQLite are stored as ISO text).
     virtual QVariant toBind(const QVariant& value) const = 0;

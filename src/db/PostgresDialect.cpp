@@ -69,3 +69,19 @@ QVariant PostgresDialect::fromRead(const QVariant& value) const {
 }
 
 } // namespace db
+
+namespace db {
+
+QString PostgresDialect::fixedDecimals(const QString& expr, int decimals) const {
+    return QString("TO_CHAR(%1, 'FM9999999999999.%2')").arg(expr, QString(decimals, u'0'));
+}
+
+QString PostgresDialect::divide(const QString& a, const QString& b) const {
+    return QString("(CAST(%1 AS NUMERIC) / (%2))").arg(a, b);
+}
+
+QString PostgresDialect::dayText(const QString& expr) const {
+    return QString("TO_CHAR(%1, 'YYYY-MM-DD')").arg(expr);
+}
+
+} // namespace db

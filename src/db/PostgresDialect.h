@@ -17,6 +17,9 @@ class PostgresDialect : public Dialect {
     QString callProgram(const QString& qualifiedName,
                         const std::vector<std::pair<QString, QString>>& args) const override;
     QString numberToText(const QString& expr) const override;
+    QString fixedDecimals(const QString& expr, int decimals) const override;
+    QString divide(const QString& a, const QString& b) const override;
+    QString dayText(const QString& expr) const override;
     QString enableRole(const QString& role) const override;
     QVariant toBind(const QVariant& value) const override;
     QVariant fromRead(const QVariant& value) const override;

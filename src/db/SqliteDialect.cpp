@@ -96,3 +96,19 @@ QVariant SqliteDialect::fromRead(const QVariant& value) const {
 }
 
 } // namespace db
+
+namespace db {
+
+QString SqliteDialect::fixedDecimals(const QString& expr, int decimals) const {
+    return QString("KORVA_TO_CHAR_FM(%1, %2)").arg(expr).arg(decimals);
+}
+
+QString SqliteDialect::divide(const QString& a, const QString& b) const {
+    return QString("KORVA_DIVIDE(%1, %2)").arg(a, b);
+}
+
+QString SqliteDialect::dayText(const QString& expr) const {
+    return QString("SUBSTR(%1, 1, 10)").arg(expr);
+}
+
+} // namespace db

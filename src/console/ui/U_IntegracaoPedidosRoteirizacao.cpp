@@ -205,9 +205,6 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick() {
     shell::interacao().processEvents();
 }
 
-// The export run and the return import come with their own operations.
-void TF_IntegracaoPedidosRoteirizacao::B_GerarClick() {}
-
 void TF_IntegracaoPedidosRoteirizacao::marcarPendentes(int valor) {
     cxGridPendentes->markVisibleRows(valor != 0);
 }

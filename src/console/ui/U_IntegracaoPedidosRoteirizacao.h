@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ListasPedidos.h"
+#include "export/ExportacaoPedidos.h"
 #include "shell/ui/C_Form5.h"
 
 #include <QColor>
@@ -164,6 +165,9 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void adotarPaginaPedidos(PaginaPedidos* pagina);
     void adotarPaginaCargaInicial(PaginaCargaInicial* pagina);
     void ligarEventos();
+
+    // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
+    exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);
 
     void marcarPendentes(int valor);
     void marcarEnviados(int valor);

@@ -1,0 +1,112 @@
+#include "export/EntradasDasLinhas.h"
+
+#include "db/Dataset.h"
+#include "text/Formato.h"
+
+namespace exportacao {
+
+namespace {
+const QString kMascaraPeso = QStringLiteral("000000000.000000");
+}
+
+QString alinhadoDireita(const QString& t, int n) {
+    return t.rightJustified(n, u' ').left(n);
+}
+
+QString alinhadoEsquerda(const QString& t, int n) {
+    return t.leftJustified(n, u' ').left(n);
+}
+
+QString texto(const db::Dataset& lista, int linha, const char* coluna) {
+    if (lista.fieldIndex(coluna) < 0)
+        return {};
+    const QVariant valor = lista.value(linha, coluna);
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate)
+        return shell::formatValue(valor);
+    return valor.toString();
+}
+
+double numero(const db::Dataset& lista, int linha, const char* coluna) {
+    return lista.value(linha, coluna).toDouble();
+}
+
+std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, int r) {
+    auto e = std::make_unique<TPedidoRoteirizador>();
+    e->FIdCliente = alinhadoDireita(texto(l, r, "CODIGO_CLIENTE"), 15);
+    e->FNumeroPedido = alinhadoDireita(texto(l, r, "SEQUENCIAL_PEDIDO"), 15);
+    e->FPedidoInativo = alinhadoEsquerda(texto(l, r, "PEDIDO_INATIVO"), 1);
+    e->FPeso = shell::formatFloat(kMascaraPeso, numero(l, r, "TOTAL_PESO"));
+    e->FVolume = shell::formatFloat(kMascaraPeso, numero(l, r, "TOTAL_QTDE"));
+    e->FSituacaoPedido = texto(l, r, "SITUACAO");
+    e->FSituacaoIntegracao = "E";
+    return e;
+}
+
+std::unique_ptr<TClienteRoteirizador> clienteRoteirizador(const db::Dataset& l, int r) {
+    auto e = std::make_unique<TClienteRoteirizador>();
+    e->FId = alinhadoDireita(texto(l, r, "CODIGO_CLIENTE"), 15);
+    e->FNome = alinhadoEsquerda(texto(l, r, "RAZAO_SOCIAL"), 60);
+    e->FEndereco = alinhadoEsquerda(texto(l, r, "ENDERECO"), 50);
+    e->FCidade = alinhadoEsquerda(texto(l, r, "CIDADE"), 30);
+    e->FEstado = alinhadoEsquerda(texto(l, r, "ESTADO"), 20);
+    e->FCep = alinhadoDireita(texto(l, r, "CEP"), 10);
+    e->FTelefone = alinhadoDireita(texto(l, r, "TELEFONE"), 20);
+    e->FFax = alinhadoDireita(texto(l, r, "FAX"), 20);
+    return e;
+}
+
+std::unique_ptr<TPedidoRoadnet> pedidoRoadnet(const db::Dataset& l, int r) {
+    auto e = std::make_unique<TPedidoRoadnet>();
+    e->FNumeroPedido = alinhadoDireita(texto(l, r, "SEQUENCIAL_PEDIDO"), 15);
+    e->FCodigoCliente = alinhadoDireita(texto(l, r, "CODIGO_CLIENTE"), 15);
+    e->FPeso = shell::formatFloat("0.000", numero(l, r, "TOTAL_PESO"));
+    e->FQuantidade = shell::formatFloat("0.00", numero(l, r, "TOTAL_QTDE"));
+    e->FValor = shell::formatFloat("0.00", numero(l, r, "VALOR_TOTAL"));
+    e->FDataEntrega = texto(l, r, "DATA_ENTREGA");
+    e->FSituacaoPedido = texto(l, r, "SITUACAO");
+    e->FSituacaoIntegracao = "E";
+    return e;
+}
+
+std::unique_ptr<TPedidoRastreador> pedidoRastreador(const db::Dataset& l, int r, bool reenvio) {
+    auto e = std::make_unique<TPedidoRastreador>();
+    e->FDocumento = texto(l, r, "SEQUENCIAL_PEDIDO");
+    e->FCNPJCliente = texto(l, r, "CODIGO_CLIENTE");
+    e->FNome = texto(l, r, "NOME_FANTAZIA").left(50);
+    e->FDTPrevistaOperacao = l.value(r, "DATA_ENTREGA").toDateTime();
+    e->FPeso = numero(l, r, "TOTAL_PESO");
+    e->FVolume = numero(l, r, "TOTAL_QTDE");
+    e->FValor = numero(l, r, "VALOR_TOTAL");
+    e->FTempoServico = numero(l, r, "TEMPO_SERVICO");
+    e->FEndereco = texto(l, r, "ENDERECO").left(50);
+    e->FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
+    e->FBairro = texto(l, r, "BAIRRO").left(30);
+    e->FCidade = texto(l, r, "CIDADE").left(30);
+    e->FEstadoUF = texto(l, r, "UF");
+    e->FCEP = texto(l, r, "CEP");
+    e->FSituacaoPedido = texto(l, r, "SITUACAO");
+    e->FSituacaoIntegracao = "E";
+    return e;
+}
+
+std::unique_ptr<TClienteRastreador> clienteRastreador(const db::Dataset& l, int r,
+                                                      const QString& idEntrada, bool reenvio) {
+    auto e = std::make_unique<TClienteRastreador>();
+    e->FIDEntrada = idEntrada;
+    e->FCNPJ = texto(l, r, "CODIGO_CLIENTE");
+    e->FNome = texto(l, r, "RAZAO_SOCIAL").left(50);
+    e->FEndereco = texto(l, r, "ENDERECO").left(50);
+    e->FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
+    e->FBairro = texto(l, r, "BAIRRO").left(30);
+    e->FCidade = texto(l, r, "CIDADE").left(30);
+    e->FEstadoUF = texto(l, r, "UF");
+    e->FCEP = texto(l, r, "CEP");
+    e->FCodRegiao = texto(l, r, "SEQUENCIAL_REGIAO_VENDA");
+    e->FDescRegiao = texto(l, r, "NOME").left(30);
+    e->FSituacaoIntegracao = "E";
+    return e;
+}
+
+} // namespace exportacao

@@ -1,0 +1,245 @@
+#include "export/ExportacaoPedidos.h"
+
+#include "db/Connection.h"
+#include "db/Dataset.h"
+#include "export/ConsultasRemessa.h"
+#include "export/EntradasDasLinhas.h"
+#include "export/FormatarCampo.h"
+#include "export/RegistrosIntegracao.h"
+#include "export/RemessaPathFind.h"
+#include "shell/Erro.h"
+#include "shell/Interacao.h"
+
+namespace exportacao {
+
+namespace {
+
+enum class Lista { Pendentes, Enviados };
+
+const char* const kSemDiretorio =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
+    "Parâmetros Venda aba \"Roteirização\". Por favor verifique.";
+const char* const kSemPedido =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
+
+[[noreturn]] void indisponivel() {
+    throw shell::Erro(tr("A geração de arquivos deste roteirizador ainda não está disponível."));
+}
+
+// The run's state: its two entry lists, freed with it.
+struct Execucao {
+    const EntradaExportacao& e;
+    Lista lista;
+    ListaEntradas pedidos;
+    ListaEntradas clientes;
+    ResultadoExportacao resultado;
+
+    ~Execucao() {
+        liberarLista(pedidos);
+        liberarLista(clientes);
+    }
+
+    bool reenvio() const { return lista == Lista::Enviados; }
+
+    template <class Visitar> void visitarMarcadas(Visitar visitar) {
+        for (const int linha : e.linhasVisiveis)
+            if (e.pedidos->value(linha, "SELECIONADO").toInt() == 1)
+                visitar(linha);
+    }
+
+    void adicionarPedido(std::unique_ptr<TEntradaPedido> pedido) {
+        const QString chave = pedido->numeroPedido();
+        pedidos.adicionar(chave, std::move(pedido));
+    }
+
+    // A client entry of the generic and Pathfind runs, keyed by the client code R(15).
+    void adicionarClienteRoteirizador(int linha) {
+        auto cliente = clienteRoteirizador(*e.pedidos, linha);
+        if (!clientes.contem(cliente->FId)) {
+            const QString chave = cliente->FId;
+            clientes.adicionar(chave, std::move(cliente));
+        }
+    }
+
+    void gravarPedidos(const QString& arquivo) {
+        resultado.registros += atualizarPedidoIntegracao(pedidos, arquivo, e.atualizarLista);
+    }
+
+    void generico();
+    void visilog();
+    void visilogCliente(int linha);
+    bool diretorioConfigurado();
+    bool pedidosMarcados();
+    void roadnet();
+    void pathfind();
+};
+
+void Execucao::generico() {
+    visitarMarcadas([this](int linha) {
+        adicionarPedido(pedidoRoteirizador(*e.pedidos, linha));
+        adicionarClienteRoteirizador(linha);
+    });
+    if (pedidos.isEmpty())
+        return;
+    auto& escritores = escritoresPlanejadores();
+    if (!clientes.isEmpty())
+        resultado.arquivos << escritores.gerarArquivo(clientes, 1, e.diretorio);
+    const QString arquivo = escritores.gerarArquivo(pedidos, 0, e.diretorio);
+    resultado.arquivos << arquivo;
+    gravarPedidos(arquivo);
+    shell::interacao().information(tr("Arquivo gerado com sucesso!"));
+    resultado.concluida = true;
+}
+
+// Pending run: new clients go as "I", clients marked "P" as "A", the others not at all. A
+// re-send sends every client as "A".
+void Execucao::visilogCliente(int linha) {
+    const QString codigo = texto(*e.pedidos, linha, "CODIGO_CLIENTE");
+    if (clientes.contem(codigo))
+        return;
+    QString idEntrada = "A";
+    if (!reenvio()) {
+        const QVariant situacao = situacaoClienteIntegrado(codigo);
+        if (!situacao.isNull() && situacao.toString() != "P")
+            return;
+        idEntrada = situacao.isNull() ? "I" : "A";
+    }
+    clientes.adicionar(codigo, clienteRastreador(*e.pedidos, linha, idEntrada, reenvio()));
+}
+
+void Execucao::visilog() {
+    visitarMarcadas([this](int linha) {
+        adicionarPedido(pedidoRastreador(*e.pedidos, linha, reenvio()));
+        visilogCliente(linha);
+    });
+    if (pedidos.isEmpty())
+        return;
+    auto& escritores = escritoresPlanejadores();
+    if (!clientes.isEmpty()) {
+        const QString arquivo = escritores.gerarArquivo(clientes, 3, e.diretorio);
+        resultado.arquivos << arquivo;
+        atualizarClienteIntegracao(clientes, arquivo);
+    }
+    const QString arquivo = escritores.gerarArquivo(pedidos, 2, e.diretorio);
+    resultado.arquivos << arquivo;
+    gravarPedidos(arquivo);
+    shell::interacao().information(tr("Arquivo gerado com sucesso!"));
+    resultado.concluida = true;
+}
+
+bool Execucao::diretorioConfigurado() {
+    if (!e.diretorio.trimmed().isEmpty())
+        return true;
+    shell::interacao().error(tr(kSemDiretorio));
+    shell::interacao().progress({}, 0, 0);
+    return false;
+}
+
+// Files the marked orders as key 1; false (after the message) when there is none. The run also
+// ends, silently, when every marked order was hidden by a grid filter.
+bool Execucao::pedidosMarcados() {
+    if (carregarPedidosSelecionados(*e.pedidos) == 0) {
+        shell::interacao().error(tr(kSemPedido));
+        shell::interacao().progress({}, 0, 0);
+        return false;
+    }
+    return !pedidos.isEmpty();
+}
+
+void Execucao::roadnet() {
+    if (!diretorioConfigurado())
+        return;
+    visitarMarcadas([this](int linha) {
+        adicionarPedido(pedidoRoadnet(*e.pedidos, linha));
+        adicionarClienteRoteirizador(linha);
+    });
+    if (!pedidosMarcados())
+        return;
+    const db::Dialect& d = db::Connection::dataBase().dialect();
+    db::Dataset clientesRemessa, pedidosRemessa, itens;
+    clientesRemessa.setSql(sqlRemessaCliente(d));
+    pedidosRemessa.setSql(sqlRemessaPedido(d));
+    itens.setSql(sqlRemessaItensPedido(d));
+    auto& escritores = escritoresPlanejadores();
+    const ResultadoRemessa c = escritores.gerarRemessaClientesRoadnet(
+        e.diretorio, e.empresa, clientesRemessa, e.inicio, e.fim);
+    const ResultadoRemessa p = escritores.gerarRemessaPedidosRoadnet(
+        e.diretorio, e.empresa, pedidosRemessa, e.inicio, e.fim, itens);
+    resultado.arquivos << c.arquivo << p.arquivo;
+    gravarPedidos(p.arquivo);
+    resultado.concluida = c.gerado && p.gerado;
+}
+
+void Execucao::pathfind() {
+    if (!diretorioConfigurado())
+        return;
+    visitarMarcadas([this](int linha) {
+        adicionarPedido(pedidoRoteirizador(*e.pedidos, linha));
+        adicionarClienteRoteirizador(linha);
+    });
+    if (!pedidosMarcados())
+        return;
+    const db::Dialect& d = db::Connection::dataBase().dialect();
+    db::Dataset qryRemessaCliente, qryRemessaProduto, qryRemessaPedido, qryRemessaItensPedido;
+    qryRemessaCliente.setSql(sqlRemessaCliente(d));
+    qryRemessaProduto.setSql(sqlRemessaProduto(d));
+    qryRemessaPedido.setSql(sqlRemessaPedido(d));
+    qryRemessaItensPedido.setSql(sqlRemessaItensPedido(d));
+    const ResultadoRemessa c =
+        gerarRemessaClientesPathFind(e.diretorio, e.empresa, qryRemessaCliente, e.inicio, e.fim);
+    const ResultadoRemessa r =
+        gerarRemessaProdutosPathFind(e.diretorio, e.empresa, 0, e.inicio, e.fim, qryRemessaProduto);
+    const ResultadoRemessa p = gerarRemessaPedidosPathFind(e.diretorio, e.empresa, qryRemessaPedido,
+                                                           e.inicio, e.fim, qryRemessaItensPedido);
+    for (const ResultadoRemessa* escrito : {&c, &r, &p})
+        if (!escrito->arquivo.isEmpty())
+            resultado.arquivos << escrito->arquivo;
+    gravarPedidos(p.arquivo);
+    resultado.concluida = c.gerado && r.gerado && p.gerado;
+}
+
+ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
+                             const QString& pergunta) {
+    if (!entrada.pedidos)
+        throw shell::Erro("Lista de pedidos não informada.");
+    if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
+        return {};
+    Execucao run{entrada, lista, {}, {}, {}};
+    const int layout = entrada.layout.toInt();
+    if (layout == 1)
+        run.generico();
+    else if (layout == 2)
+        run.visilog();
+    else if (layout == 5 && lista == Lista::Pendentes)
+        run.roadnet();
+    else
+        run.pathfind();
+    return run.resultado;
+}
+
+} // namespace
+
+EscritoresPlanejadores& escritoresPlanejadores() {
+    static EscritoresPlanejadores escritores{
+        [](ListaEntradas&, int, const QString&) -> QString { indisponivel(); },
+        [](const QString&, int, db::Dataset&, const QDate&, const QDate&) -> ResultadoRemessa {
+            indisponivel();
+        },
+        [](const QString&, int, db::Dataset&, const QDate&, const QDate&,
+           db::Dataset&) -> ResultadoRemessa { indisponivel(); },
+    };
+    return escritores;
+}
+
+ResultadoExportacao gerarArquivosPendentes(const EntradaExportacao& entrada) {
+    return executar(entrada, Lista::Pendentes,
+                    "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos "
+                    "selecionados?");
+}
+
+ResultadoExportacao gerarArquivosEnviados(const EntradaExportacao& entrada) {
+    return executar(entrada, Lista::Enviados,
+                    "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?");
+}
+
+} // namespace exportacao

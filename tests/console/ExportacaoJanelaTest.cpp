@@ -1,0 +1,121 @@
+// The export button of the real console window, and the command line's exportar.
+#include "ConsoleFixture.h"
+
+#include "db/Dataset.h"
+#include "db/Query.h"
+#include "support/Parte.h"
+#include "widgets/DataGrid.h"
+#include "widgets/ProgressPanel.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QToolButton>
+
+using testsupport::parte;
+
+namespace {
+
+class ExportacaoJanelaTest : public ConsoleFixture {
+  protected:
+    void SetUp() override {
+        ConsoleFixture::SetUp();
+        if (IsSkipped())
+            return;
+        diretorio = pasta.path() + "/exp";
+        db::execute("UPDATE KORVA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = :d",
+                    {{"d", diretorio}});
+        db::execute("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+        for (const qint64 numero : {1001, 1002, 1003}) {
+            pedido(numero, {{"NUMERO_PEDIDO", numero}});
+            item(numero);
+        }
+        empresaDaSessao(1);
+    }
+
+    QString pedidoArquivo() const {
+        return diretorio + "/REMESSA_PEDIDO-" + QDate::currentDate().toString("dd-MM-yyyy") +
+               ".txt";
+    }
+
+    // roteirizacao, run as a separate program on the test's database.
+    int exportar(const QStringList& argumentos, QString* saida = nullptr) {
+        QTemporaryFile configuracao;
+        EXPECT_TRUE(configuracao.open());
+        configuracao.write("[Banco]\nSenhaPapel=papel\n");
+        configuracao.flush();
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("ROTEIRIZACAO_CONFIG", configuracao.fileName());
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QString(KORVA_BINARY_DIR) + "/roteirizacao",
+                       QStringList{"--db", url(), "--empresa", "1"} + argumentos);
+        processo.waitForFinished(60000);
+        if (saida)
+            *saida = QString::fromUtf8(processo.readAllStandardOutput() +
+                                       processo.readAllStandardError());
+        return processo.exitCode();
+    }
+
+    QTemporaryDir pasta;
+    QString diretorio;
+};
+
+TEST_P(ExportacaoJanelaTest, GerarExportsTheVisibleMarkedOrdersAndRefreshesThePendingList) {
+    abrir();
+    localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
+    ASSERT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_Pedidos")),
+              QStringList({"1001", "1002", "1003"}));
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(0, true);
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(1, true);
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")
+        ->setFilterText("SEQUENCIAL_PEDIDO", "1001");
+    pessoa.answers.enqueue(true);
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
+
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    EXPECT_EQ(pessoa.texts("information"), QStringList{"Arquivos gerados com sucesso!"});
+    // The hidden marked order is in the files (both orders) but keeps no record.
+    QFile arquivo(pedidoArquivo());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll().count("\r\n"), 2);
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 1);
+    EXPECT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_Pedidos")), QStringList({"1002", "1003"}));
+    EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
+}
+
+TEST_P(ExportacaoJanelaTest, GerarOnAMonitoringCompanySaysTheSendIsNotAvailable) {
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 4");
+    abrir();
+    localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
+    parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(0, true);
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
+    EXPECT_EQ(pessoa.texts("warning").size(), 1);
+    EXPECT_TRUE(pessoa.texts("confirm").isEmpty());
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+    EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
+}
+
+TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestionIsAnswered) {
+    const QStringList argumentos = {"exportar",   "--de",      "01/03/2024", "--ate",
+                                    "28/03/2024", "--pedidos", "1001,1003"};
+    QString saida;
+    EXPECT_EQ(exportar(argumentos, &saida), 1) << saida.toStdString();
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+    EXPECT_FALSE(QFile::exists(pedidoArquivo()));
+
+    EXPECT_EQ(exportar(argumentos + QStringList{"--sim"}, &saida), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Arquivo: " + pedidoArquivo())) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Arquivos gerados com sucesso!"));
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO", "SITUACAO_INTEGRACAO = 'E'"), 2);
+
+    EXPECT_EQ(exportar(argumentos.mid(0, 5) + QStringList{"--pedidos", "1001", "--sim"}, &saida),
+              1);
+    EXPECT_TRUE(saida.contains("1001")) << saida.toStdString();
+}
+
+} // namespace
+
+KORVA_BOTH_BACKENDS(ExportacaoJanelaTest);

@@ -1,0 +1,129 @@
+// The Pathfind lines, field shaping and the Windows-1252 writer against lines written by hand
+// from the layout tables.
+#include "db/Dataset.h"
+#include "export/FormatarCampo.h"
+#include "export/RemessaPathFind.h"
+#include "text/TextoWindows1252.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using exportacao::formatarCampo;
+
+// A one-record query with the given columns.
+std::unique_ptr<db::Dataset> registro(const QVariantMap& valores) {
+    auto consulta = std::make_unique<db::Dataset>();
+    consulta->openEmpty(valores.keys());
+    consulta->appendRow(valores);
+    return consulta;
+}
+
+QString pad(const QString& t, int n) {
+    return t.leftJustified(n, u' ');
+}
+
+TEST(FormatarCampo, TrimsPadsAndCutsByKind) {
+    struct Caso {
+        QString valor;
+        char tipo;
+        int tamanho;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"  AB ", 'A', 5, "AB   "},
+        {"150.00", 'N', 9, "000150.00"},
+        {"1234567.89", 'N', 9, "1234567.8"},
+        {"ABCDEFG", 'A', 3, "ABC"},
+        {"", 'A', 3, "   "},
+        {"", 'N', 3, "000"},
+        {"   ", 'N', 4, "0000"},
+        {".50", 'N', 9, "000000.50"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(formatarCampo(c.valor, c.tipo, c.tamanho), c.esperado) << c.valor.toStdString();
+}
+
+TEST(TextoWindows1252, WritesCodePageBytesWithQuestionMarksAndCrLf) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    shell::EscritorWindows1252 escritor(buffer);
+    escritor.escreverLinha(QString::fromUtf8("Ação €5 – ł 😀"));
+    escritor.escrever("fim");
+    escritor.terminarLinha();
+    EXPECT_EQ(buffer.data(), QByteArray("A\xE7\xE3o \x80"
+                                        "5 \x96 ? ?\r\nfim\r\n"));
+}
+
+TEST(RemessaPathFind, ClientLineShapesEveryColumnAndRemovesAccentsAndSpecials) {
+    const auto q =
+        registro({{"CODIGO_CLIENTE", 10},
+                  {"RAZAO_SOCIAL", QString::fromUtf8("AÇOUGUE SÃO JOSÉ & CIA (MATRIZ) DO BRASIL")},
+                  {"ENDERECO", "RUA DAS FLORES,120"},
+                  {"MUNICIPIO", QString::fromUtf8("SÃO PAULO")},
+                  {"BAIRRO", "CENTRO"},
+                  {"ESTADO", "SP"},
+                  {"CEP", "13010000"},
+                  {"CANAL", "VAREJ"},
+                  {"SITUACAO", "0"},
+                  {"LATITUDE", "-22.90555"},
+                  {"LONGITUDE", "-47.06000"},
+                  {"HORA_INICIAL", "0000"},
+                  {"HORA_FINAL", "0000"},
+                  {"CNPJ", "11222333000181"}});
+    const QString esperada =
+        "10" + pad("10", 15) + "ACOUGUE SAO JOSE  CIA MATRIZ D" + pad("RUA DAS FLORES120", 50) +
+        pad("SAO PAULO", 30) + pad("CENTRO", 30) + pad("SP", 20) + "13010000  " + "VAREJ" + "0" +
+        "-22.90555 " + " " + "-47.06000 " + " " + "00000000" + "11222333000181";
+    const QString linha = exportacao::linhaRemessaCliente(*q, 0);
+    EXPECT_EQ(linha.size(), 237);
+    EXPECT_EQ(linha, esperada);
+}
+
+TEST(RemessaPathFind, ProductLineHasNumbersZeroFilled) {
+    const auto q = registro({{"CODIGO_PRODUTO", 7},
+                             {"SEQUENCIAL_LINHA", 3},
+                             {"DESCRICAO", "QUEIJO MINAS"},
+                             {"QUANTIDADE_CAIXA", "12.00"},
+                             {"PESO_BRUTO", "1.50"},
+                             {"PESO_LIQUIDO", ".50"},
+                             {"SITUACAO", "A"}});
+    const QString esperada = pad("7", 15) + pad("3", 10) + pad("QUEIJO MINAS", 60) + "  " +
+                             "12.00" + "000000000001.50" + "000000000000.50" + QString(30, u'0') +
+                             "A";
+    EXPECT_EQ(exportacao::linhaRemessaProduto(*q, 0), esperada);
+    EXPECT_EQ(esperada.size(), 153);
+}
+
+TEST(RemessaPathFind, OrderAndItemPartsAndVehicleLine) {
+    const auto pedido = registro({{"CODIGO_CLIENTE", 10},
+                                  {"TIPO_ENTREGA", "O"},
+                                  {"ANO", "2024"},
+                                  {"MES", "03"},
+                                  {"DIA", "10"},
+                                  {"SEQUENCIAL_PEDIDO", 1001},
+                                  {"CODIGO_REPRESENTANTE", 1},
+                                  {"NOME_REPRESENTANTE", "REP LTDA"},
+                                  {"VALOR_TOTAL", "1234567.89"}});
+    EXPECT_EQ(exportacao::parteRemessaPedido(*pedido, 0),
+              QString(19, u' ') + pad("10", 15) + "O" + "20240310" + "000000000001001" + "   " +
+                  "00000001" + pad("REP LTDA", 40) + "1234567.8");
+    const auto item = registro({{"CODIGO_PRODUTO", 2},
+                                {"PESO_BRUTO", "3.600"},
+                                {"VOLUME", "0"},
+                                {"QUANTIDADE_CAIXA", "3.00"}});
+    EXPECT_EQ(exportacao::parteRemessaItem(*item, 0),
+              pad("2", 15) + "00000000003.600" + QString(15, u'0') + QString(16, u'0') + "0003.00");
+    const auto veiculo = registro({{"NUMERO_PLACA", "ABC1D23"},
+                                   {"CODIGO", 5},
+                                   {"SITUACAO", "000"},
+                                   {"CAPACIDADE_CARGA", "150050"},
+                                   {"CAPACIDADE_M3", "3000"}});
+    const QString linha = exportacao::linhaRemessaVeiculo(*veiculo, 0);
+    EXPECT_EQ(linha, pad("ABC1D23", 20) + "000000000000005" + "000" + "000150050" +
+                         QString(14, u'0') + "0000003000");
+    EXPECT_EQ(linha.size(), 71);
+}
+
+} // namespace

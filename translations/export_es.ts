@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>korva</name>
+    <message>
+        <source>Não foi possível gerar o arquivo de remessa para %1! &#xd;Ocorreu o seguinte erro: %2</source>
+        <translation>No se pudo generar el archivo de remesa para %1! &#xd;Ocurrió el siguiente error: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2</source>
+        <translation>No se pudo crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Gerando arquivo %1...</source>
+        <translation>Generando archivo %1...</translation>
+    </message>
+    <message>
+        <source>clientes</source>
+        <translation>clientes</translation>
+    </message>
+    <message>
+        <source>produtos</source>
+        <translation>productos</translation>
+    </message>
+    <message>
+        <source>pedidos</source>
+        <translation>pedidos</translation>
+    </message>
+    <message>
+        <source>veículos</source>
+        <translation>vehículos</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
+    </message>
+    <message>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation>¡Archivos generados con éxito!</translation>
+    </message>
+    <message>
+        <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los archivos de ruteo de remesa para los pedidos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los archivos de remesa para los pedidos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario configurar la &quot;Ruta Archivo Exportación&quot; en los Parámetros de Venta, pestaña &quot;Ruteo&quot;. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A geração de arquivos deste roteirizador ainda não está disponível.</source>
+        <translation>La generación de archivos de este ruteador aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>O envio de pedidos ao monitoramento de viagens ainda não está disponível nesta versão.</source>
+        <translation>El envío de pedidos al monitoreo de viajes aún no está disponible en esta versión.</translation>
+    </message>
+</context>
+</TS>
