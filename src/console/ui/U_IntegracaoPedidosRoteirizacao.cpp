@@ -54,6 +54,10 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget* pare
 }
 
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() {
+    // The grids outlive this body (the base dialog deletes them) and repaint while it hides
+    // them: their colour rules must not reach the window any more.
+    cxGridPendentes->setRowColorRule({});
+    cxGridEnviados->setRowColorRule({});
     FormDestroy();
     delete PrintGridInconsistentes;
 }
