@@ -16,6 +16,8 @@ int runConsultaSefaz(cli::Context& context) {
                 << "Situação: " << sefaz.XMLCadastro.SituacaoCadastro << "\n"
                 << "Motivo: " << sefaz.XMLCadastro.MotivoRetorno << "\n";
     context.out.flush();
+    if (!sefaz.aviso().isEmpty())
+        context.err << "aviso: " << sefaz.aviso() << Qt::endl;
     return resultado < 0 ? 1 : 0;
 }
 

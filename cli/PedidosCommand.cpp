@@ -53,6 +53,9 @@ int runPedidos(cli::Context& c) {
                           " (use pendentes, inconsistentes ou enviados)");
     const QDate inicio = data(c, "de");
     const QDate fim = data(c, "ate");
+    if (inicio > fim)
+        throw shell::Erro("A data de --de (" + c.required("de") + ") é posterior à de --ate (" +
+                          c.required("ate") + ").");
     db::Dataset pedidos;
     console::abrirListaPedidos(pedidos, *lista, empresa(c), inicio, fim);
     c.out << pedidos.fieldNames().join('\t') << '\n';

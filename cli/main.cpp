@@ -1,7 +1,9 @@
 // roteirizacao: the plug-in's operations without windows, for scripts and scheduled runs.
 // It connects by itself (the after-connect steps run) from --db and --empresa.
+#include "Arguments.h"
 #include "Command.h"
 #include "TerminalInteracao.h"
+#include "console/EmpresaPermitida.h"
 #include "db/Connection.h"
 #include "devdb/DevDb.h"
 #include "shell/DataModuleLibrary.h"
@@ -10,31 +12,12 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace {
-
-struct Arguments {
-    std::map<QString, QString> options;
-    QStringList words;
-};
-
-// "--name value" pairs and bare "--flag"s; the first bare word is the command.
-Arguments parse(const QStringList& raw) {
-    Arguments a;
-    for (int i = 0; i < raw.size(); ++i) {
-        const QString& word = raw[i];
-        if (!word.startsWith("--")) {
-            a.words << word;
-            continue;
-        }
-        const QString name = word.mid(2);
-        const bool hasValue = i + 1 < raw.size() && !raw[i + 1].startsWith("--");
-        a.options[name] = hasValue ? raw[++i] : QString("1");
-    }
-    return a;
-}
 
 void usage(QTextStream& err) {
     err << "uso: roteirizacao --db URL [--empresa N] [--sim] COMANDO [opções]" << Qt::endl;
@@ -42,31 +25,46 @@ void usage(QTextStream& err) {
         err << "  " << command.usage << Qt::endl;
 }
 
-void connect(const Arguments& a) {
+// "--empresa": a whole number (no sign, no fraction, no more digits than a code has).
+std::optional<int> empresaPedida(const cli::Arguments& a) {
+    const auto found = a.options.find("empresa");
+    if (found == a.options.end())
+        return std::nullopt;
+    static const QRegularExpression inteiro("^[0-9]{1,9}$");
+    if (!inteiro.match(found->second).hasMatch())
+        throw shell::Erro("Empresa inválida em --empresa: " + found->second +
+                          " (informe o código, um número inteiro).");
+    return found->second.toInt();
+}
+
+void connect(const cli::Arguments& a, std::optional<int> empresa) {
     db::Connection::setOpenHook(
         [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
     db::Connection& connection = db::Connection::dataBase();
     QStringList params{"SERVER NAME=" + a.options.at("db")};
-    if (a.options.count("empresa"))
-        params << "DEFAULT COMPANY=" + a.options.at("empresa");
+    if (empresa)
+        params << "DEFAULT COMPANY=" + QString::number(*empresa);
     connection.setParams(params);
     connection.connect();
+    if (empresa)
+        console::exigirEmpresaPermitida(*empresa);
 }
 
-int run(const Arguments& a, QTextStream& out, QTextStream& err) {
-    const QString name = a.words.value(0);
-    const auto found = cli::commands().find(name);
-    if (found == cli::commands().end() || !a.options.count("db")) {
+int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
+    if (raw.isEmpty()) {
         usage(err);
         return 2;
     }
+    const cli::Arguments a = cli::parseArguments(raw);
+    const std::optional<int> empresa = empresaPedida(a);
+    const auto found = cli::commands().find(a.command);
     cli::TerminalInteracao port(out, err, a.options.count("sim") > 0);
     if (a.options.count("arquivo"))
         port.setArquivo(a.options.at("arquivo"));
     shell::setInteracao(&port);
     shell::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
-    connect(a);
-    cli::Context context{a.options, a.words.mid(1), out, err};
+    connect(a, empresa);
+    cli::Context context{a.options, a.words, out, err};
     const int rc = found->second.run(context);
     shell::setInteracao(nullptr);
     return rc;
@@ -80,7 +78,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
-        return run(parse(app.arguments().mid(1)), out, err);
+        return run(app.arguments().mid(1), out, err);
     } catch (const std::exception& e) {
         err << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;

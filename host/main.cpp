@@ -120,7 +120,7 @@ int runInitDb(const QCommandLineParser& args) {
     if (args.isSet("pedidos"))
         options.pedidos = args.value("pedidos").toInt();
     devdb::initDatabase(db::DatabaseUrl::parse(args.value("db")), args.isSet("demo"), options);
-    std::printf("database ready: %s\n", qPrintable(args.value("db")));
+    std::printf("database ready: %s\n", qPrintable(db::DatabaseUrl::masked(args.value("db"))));
     return 0;
 }
 

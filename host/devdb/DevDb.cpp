@@ -105,7 +105,7 @@ void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& opti
         removeSqliteFiles(url.path);
     const QString name = "korva-devdb-" + QUuid::createUuid().toString(QUuid::Id128);
     {
-        QSqlDatabase database = db::openDatabase(url, name);
+        QSqlDatabase database = db::openDatabase(url, name, db::IfMissing::Create);
         try {
             if (url.kind == db::DatabaseUrl::Kind::Postgres)
                 dropPostgresSchemas(database);

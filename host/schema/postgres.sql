@@ -152,6 +152,13 @@ CREATE VIEW korva.clausula_in AS
 SELECT id, chave, numero, data, caracter FROM korva.clausula_in_dados
  WHERE sessao = korva.sessao_clausula_in()
 /
+-- Session handover: the rows of the own backend session, like the key lists.
+ALTER TABLE korva.korva_session_dados ALTER COLUMN sessao SET DEFAULT korva.sessao_clausula_in()
+/
+CREATE VIEW korva.korva_session AS
+SELECT id, name, c_value, n_value FROM korva.korva_session_dados
+ WHERE sessao = korva.sessao_clausula_in()
+/
 -- Vehicles with their fleet number as FROTA (same columns as on SQLite).
 CREATE VIEW korva_fro.v_equipamento AS
 SELECT codigo_equipamento, numero_placa, uf_placa, numero_frota AS frota, ativo_inativo, id_bem,

@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "db/DbError.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -36,7 +37,24 @@ QStringList hostSchemas() {
             "KORVA_MAT", "KORVA_FRO", "KORVA_RH",  "KORVA_NFE"};
 }
 
-QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName) {
+namespace {
+
+// The driver's own words, or which limit was reached when the server did not answer in time.
+QString openFailure(const DatabaseUrl& url, const QString& driverText) {
+    if (url.kind == DatabaseUrl::Kind::Postgres && driverText.contains("timeout expired"))
+        return QString("Tempo limite de conexão ao banco de dados esgotado (%1 s): %2")
+            .arg(url.connectTimeoutSeconds)
+            .arg(url.toString());
+    return DatabaseUrl::masked(driverText);
+}
+
+} // namespace
+
+QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName,
+                          IfMissing ifMissing) {
+    if (url.kind == DatabaseUrl::Kind::Sqlite && ifMissing == IfMissing::Refuse &&
+        !QFileInfo(url.path).isFile())
+        throw DbError("Arquivo de banco de dados não encontrado: " + url.path);
     QSqlDatabase database = QSqlDatabase::addDatabase(url.driverName(), connectionName);
     if (url.kind == DatabaseUrl::Kind::Sqlite) {
         database.setDatabaseName(url.path);
@@ -47,9 +65,10 @@ QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName)
         database.setUserName(url.user);
         database.setPassword(url.password);
         database.setDatabaseName(url.dbname);
+        database.setConnectOptions(QString("connect_timeout=%1").arg(url.connectTimeoutSeconds));
     }
     if (!database.open()) {
-        const QString text = database.lastError().text();
+        const QString text = openFailure(url, database.lastError().text());
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw DbError(text);

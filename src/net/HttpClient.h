@@ -13,6 +13,14 @@ namespace net {
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
+// Limits of one exchange unless the request names others.
+constexpr int kDefaultIdleTimeoutMs = 30000;      // without any transfer
+constexpr int kDefaultDeadlineMs = 120000;        // the whole exchange, however busy
+constexpr qint64 kDefaultMaxBodyBytes = 32 << 20; // the answer's body
+
+// Which limit ended an exchange.
+enum class Limit { None, Idle, Deadline, BodySize };
+
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;
@@ -24,7 +32,11 @@ struct HttpRequest {
     QString password;
     bool basicAuth = false;
     // Time without any transfer after which the exchange is given up (read time-out).
-    int timeoutMs = 30000;
+    int timeoutMs = kDefaultIdleTimeoutMs;
+    // Time after which the exchange is given up even while data keeps arriving.
+    int deadlineMs = kDefaultDeadlineMs;
+    // A larger answer body is refused without being read whole.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
     // Follow redirects (never from HTTPS to plain HTTP); off: a redirect is the answer.
     bool followRedirects = false;
 };
@@ -34,7 +46,8 @@ struct HttpResponse {
     QByteArray reason;
     HeaderList headers;
     QByteArray body;
-    bool timedOut = false;
+    bool timedOut = false; // the idle time-out or the deadline ended the exchange
+    Limit limit = Limit::None;
     QString transportError; // empty when the exchange reached the server and came back
 
     bool ok() const { return transportError.isEmpty() && status >= 200 && status < 300; }
@@ -48,8 +61,8 @@ struct HttpResponse {
 };
 
 // A synchronous HTTP client: each call runs a local event loop until the answer, a transport
-// error or the read time-out, so the window that waits stays alive. HTTPS uses current TLS and
-// verifies the server's certificate.
+// error or one of the request's limits, so the window that waits stays alive. HTTPS uses current
+// TLS and verifies the server's certificate.
 class HttpClient {
   public:
     HttpClient();

@@ -36,9 +36,24 @@ std::optional<ParametrosEDoc> lerParametrosEDoc() {
     ParametrosEDoc parametros{texto(query.value("cnpj")),         texto(query.value("edoc_host")),
                               texto(query.value("edoc_porta")),   texto(query.value("edoc_grupo")),
                               texto(query.value("edoc_usuario")), texto(query.value("edoc_senha"))};
-    if (parametros.host.trimmed().isEmpty() || parametros.porta.trimmed().isEmpty())
-        return std::nullopt;
     return parametros;
+}
+
+QString problemaEndereco(const ParametrosEDoc& parametros) {
+    const QString host = parametros.host.trimmed();
+    const QString porta = parametros.porta.trimmed();
+    if (host.isEmpty())
+        return "Endereço do gerenciador de documentos (EDOC_HOST) em branco.";
+    if (porta.isEmpty())
+        return "Porta do gerenciador de documentos (EDOC_PORTA) em branco.";
+    bool numero = false;
+    const int valor = porta.toInt(&numero);
+    if (!numero || valor < 1 || valor > 65535)
+        return "Porta do gerenciador de documentos (EDOC_PORTA) inválida: " + porta;
+    const QUrl base(enderecoBase(parametros), QUrl::StrictMode);
+    if (!base.isValid() || base.host().isEmpty() || host.contains(' '))
+        return "Endereço do gerenciador de documentos (EDOC_HOST) inválido: " + host;
+    return {};
 }
 
 QString enderecoBase(const ParametrosEDoc& parametros) {

@@ -18,9 +18,12 @@ struct ParametrosEDoc {
     QString senha; // never shown or logged
 };
 
-// The settings of the current company; nothing when the company has none or lacks the
-// manager's address.
+// The settings of the current company; nothing when the company has none.
 std::optional<ParametrosEDoc> lerParametrosEDoc();
+
+// What is wrong with the manager's address (a blank or malformed host or port), in words for
+// the person; empty when the address can be used.
+QString problemaEndereco(const ParametrosEDoc& parametros);
 
 // "http://" + host + ":" + port for a bare host name, host + ":" + port when the host already
 // begins with its scheme.

@@ -5,6 +5,8 @@
 #include "registration/ParametrosEDoc.h"
 #include "shell/Erro.h"
 
+#include <algorithm>
+
 namespace registration {
 
 namespace {
@@ -25,6 +27,22 @@ void interpretarResposta(TXMLCadastro& cadastro) {
     preencherCadastro(cadastro, GetValueTag("infCad", cadastro.XML));
     cadastro.SituacaoRetorno = GetValueTag("cStat", cadastro.XML);
     cadastro.MotivoRetorno = GetValueTag("xMotivo", cadastro.XML);
+    if (!cadastro.SituacaoRetorno.isEmpty() || !cadastro.MotivoRetorno.isEmpty())
+        return;
+    cadastro.MotivoRetorno = cadastro.XML.trimmed().isEmpty()
+                                 ? "Resposta vazia do gerenciador de documentos."
+                                 : "Resposta do gerenciador de documentos sem situação (cStat).";
+}
+
+// Input the cache's columns cannot hold is refused before anything is asked.
+QString problemaEntrada(const QString& cnpj, const QString& uf) {
+    if (cnpj.size() > TF_SEFAZ::kTamanhoMaximoCnpj)
+        return QString("CNPJ com mais de %1 caracteres: %2")
+            .arg(TF_SEFAZ::kTamanhoMaximoCnpj)
+            .arg(cnpj);
+    if (uf.size() > TF_SEFAZ::kTamanhoMaximoUf)
+        return QString("UF com mais de %1 caracteres: %2").arg(TF_SEFAZ::kTamanhoMaximoUf).arg(uf);
+    return {};
 }
 
 // The client's state registration, digits only; empty when no client has this CNPJ.
@@ -43,6 +61,7 @@ QString inscricaoDoCliente(const QString& cnpj) {
 void TF_SEFAZ::Inicializa() {
     XMLCadastro = TXMLCadastro();
     FResultado = -1;
+    aviso_.clear();
 }
 
 int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigoEmpresa) {
@@ -51,6 +70,10 @@ int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigo
     FTipoDocumento = tdCNPJ;
     FDocumento = cnpj;
     TXMLCadastro resposta;
+    if (const QString problema = problemaEntrada(cnpj, uf); !problema.isEmpty()) {
+        XMLCadastro.MotivoRetorno = problema;
+        return FResultado;
+    }
     try {
         ConsultaCadastroEDoc(cnpj, uf, resposta);
         XMLCadastro.XML = resposta.XML;
@@ -76,20 +99,34 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString& documento, const QString& uf,
         limparSituacao(cadastro, kSemParametros);
         return;
     }
+    if (const QString problema = problemaEndereco(*parametros); !problema.isEmpty()) {
+        limparSituacao(cadastro, problema);
+        return;
+    }
     const QString guardada = lerCache(documento, uf);
-    const net::HttpRequest requisicao =
-        montarRequisicao(*parametros, documento, uf, tempoLimiteMs_);
+    net::HttpRequest requisicao = montarRequisicao(*parametros, documento, uf, tempoLimiteMs_);
+    requisicao.deadlineMs = std::max(kPrazoTotalMs, tempoLimiteMs_);
+    requisicao.maxBodyBytes = kRespostaMaximaBytes;
     try {
         if (!guardada.isEmpty()) {
             cadastro.XML = guardada;
         } else {
             cadastro.XML = consultarGerenciador(requisicao);
             if (podeGuardarNoCache(cadastro.XML))
-                gravarCache(documento, uf, cadastro.XML);
+                guardarNoCache(documento, uf, cadastro.XML);
         }
         interpretarResposta(cadastro);
     } catch (const std::exception& falha) {
         limparSituacao(cadastro, QString::fromUtf8(falha.what()));
+    }
+}
+
+// A good answer is not lost when it cannot be kept: the failure becomes a warning.
+void TF_SEFAZ::guardarNoCache(const QString& documento, const QString& uf, const QString& xml) {
+    try {
+        gravarCache(documento, uf, xml);
+    } catch (const std::exception& falha) {
+        aviso_ = "Resposta não guardada no cache de consultas: " + QString::fromUtf8(falha.what());
     }
 }
 

@@ -12,7 +12,11 @@ namespace registration {
 // ConsultaCNPJ.
 class TF_SEFAZ {
   public:
-    static constexpr int kTempoLimitePadraoMs = 12000;
+    static constexpr int kTempoLimitePadraoMs = 12000;      // without any transfer
+    static constexpr int kPrazoTotalMs = 30000;             // the whole exchange
+    static constexpr qint64 kRespostaMaximaBytes = 1 << 20; // a registration answer is small
+    static constexpr int kTamanhoMaximoCnpj = 20;           // the cache's columns
+    static constexpr int kTamanhoMaximoUf = 2;
 
     // 0: the registration is enabled; 1: it is not; -1: no usable answer (not configured,
     // manager unreachable or failing, time-out, a status other than 111 and 112).
@@ -26,6 +30,10 @@ class TF_SEFAZ {
 
     void Inicializa();
 
+    // A warning of the last lookup that did not spoil its answer (the answer could not be kept
+    // in the cache); empty when there was none.
+    const QString& aviso() const { return aviso_; }
+
     // Read time-out of the manager's answer.
     void setTempoLimite(int milissegundos) { tempoLimiteMs_ = milissegundos; }
 
@@ -37,9 +45,11 @@ class TF_SEFAZ {
 
   private:
     QString consultarGerenciador(const net::HttpRequest& requisicao);
+    void guardarNoCache(const QString& documento, const QString& uf, const QString& xml);
     int avaliarUmaOcorrencia(const TXMLCadastro& resposta);
     int avaliarVariasOcorrencias(const QString& inscricaoCliente);
 
+    QString aviso_;
     net::HttpClient http_;
     int tempoLimiteMs_ = kTempoLimitePadraoMs;
 };

@@ -105,7 +105,8 @@ TEST_P(SchemaCatalogue, TablesAreThoseOfTheDefinition) {
         EXPECT_TRUE(found->second == expected) << table.qualifiedName().toStdString();
     }
     EXPECT_GT(tables, 50u);
-    EXPECT_EQ(catalogue.size(), tables + 2); // and the views CLAUSULA_IN and V_EQUIPAMENTO
+    // and the views CLAUSULA_IN, KORVA_SESSION and V_EQUIPAMENTO
+    EXPECT_EQ(catalogue.size(), tables + 3);
 }
 
 // Run once, from the PostgreSQL instance: the SQLite database of the same definition.

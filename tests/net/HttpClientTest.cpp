@@ -1,5 +1,9 @@
 #include "net/HttpClient.h"
 #include "peers/FakeHttpPeer.h"
+#include "peers/RawTcpPeer.h"
+
+#include <QElapsedTimer>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +90,77 @@ TEST(HttpClientTest, SlowAnswerPastTheTimeOutIsGivenUp) {
     EXPECT_TRUE(response.timedOut);
     EXPECT_EQ(response.status, 0);
     EXPECT_EQ(response.failure(), "Tempo limite de leitura esgotado (300 ms).");
+}
+
+// Peers that misbehave on purpose: each exchange must end by one of the request's limits, and
+// the message names that limit.
+namespace {
+
+const std::string kHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+
+net::HttpResponse sendTo(const peers::RawTcpPeer& peer, int idleMs, int deadlineMs,
+                         qint64 maxBody = net::kDefaultMaxBodyBytes) {
+    net::HttpRequest request;
+    request.url = QUrl(QString::fromStdString(peer.baseUrl()) + "/x");
+    request.timeoutMs = idleMs;
+    request.deadlineMs = deadlineMs;
+    request.maxBodyBytes = maxBody;
+    return net::HttpClient().send(request);
+}
+
+} // namespace
+
+TEST(HttpClientLimitsTest, APeerThatDripsIsCutOffByTheDeadline) {
+    peers::RawTcpPeer peer([](peers::RawTcpPeer::Link& link) {
+        if (!link.readRequestHead() || !link.send(kHead + "Content-Length: 100000\r\n\r\n"))
+            return;
+        while (link.send("x") && link.pause(50ms)) {
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const net::HttpResponse response = sendTo(peer, 400, 800);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(response.limit, net::Limit::Deadline);
+    EXPECT_TRUE(response.timedOut);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.failure(), "Tempo limite total da requisição esgotado (800 ms).");
+}
+
+TEST(HttpClientLimitsTest, APeerThatAcceptsAndStaysSilentIsCutOffByTheIdleTimeOut) {
+    peers::RawTcpPeer peer([](peers::RawTcpPeer::Link& link) { link.readRequestHead(); });
+    const net::HttpResponse response = sendTo(peer, 300, 5000);
+    EXPECT_EQ(peer.accepted(), 1);
+    EXPECT_EQ(response.limit, net::Limit::Idle);
+    EXPECT_EQ(response.failure(), "Tempo limite de leitura esgotado (300 ms).");
+}
+
+TEST(HttpClientLimitsTest, ABodyOverTheCapIsRefusedWithoutBeingReadWhole) {
+    struct Case {
+        const char* name;
+        bool announcesLength;
+        qint64 total;
+    };
+    for (const Case c : {Case{"announced", true, 300'000'000}, Case{"chunked", false, 24 << 20}}) {
+        std::atomic<qint64> sent{0};
+        peers::RawTcpPeer peer([&](peers::RawTcpPeer::Link& link) {
+            const std::string framing = c.announcesLength
+                                            ? "Content-Length: " + std::to_string(c.total) + "\r\n"
+                                            : "Transfer-Encoding: chunked\r\n";
+            if (!link.readRequestHead() || !link.send(kHead + framing + "\r\n"))
+                return;
+            const std::string block(64 * 1024, 'x');
+            const std::string chunk = c.announcesLength ? block : "10000\r\n" + block + "\r\n";
+            while (sent < c.total && link.send(chunk))
+                sent += static_cast<qint64>(block.size());
+        });
+        const net::HttpResponse response = sendTo(peer, 5000, 20000, 1 << 20);
+        EXPECT_EQ(response.limit, net::Limit::BodySize) << c.name;
+        EXPECT_TRUE(response.body.isEmpty()) << c.name;
+        EXPECT_EQ(response.failure(), "Resposta maior que o limite de 1048576 bytes.") << c.name;
+        peer.stop();
+        if (c.announcesLength) { // refused on the announced length alone
+            EXPECT_LT(sent.load(), 100'000'000) << c.name;
+        }
+    }
 }

@@ -35,7 +35,7 @@ int sessionRows(const QString& dbPath) {
         db.setDatabaseName(dbPath + ".KORVA");
         db.open();
         QSqlQuery q(db);
-        if (q.exec("SELECT COUNT(*) FROM KORVA_SESSION") && q.next())
+        if (q.exec("SELECT COUNT(*) FROM KORVA_SESSION_DADOS") && q.next())
             rows = q.value(0).toInt();
         db.close();
     }

@@ -61,14 +61,14 @@ TEST_P(SefazLookupTest, AnswersByTheRegistrationSituation) {
 }
 
 TEST_P(SefazLookupTest, QueryValuesCannotChangeTheRequest) {
-    sefaz.ConsultaCNPJ("12.345/0001-90&UF=RJ#x", "S P", 1);
+    sefaz.ConsultaCNPJ("12.345/0001&UF=RJ#x", "S&", 1);
     ASSERT_EQ(manager.requestCount(), 1u);
     const peers::RecordedRequest pedido = manager.requests().front();
     EXPECT_EQ(pedido.query, "grupo=GRUPO%201&cnpj=11222333000181"
-                            "&CNPJConsCad=12.345%2F0001-90%26UF%3DRJ%23x&UF=S%20P");
+                            "&CNPJConsCad=12.345%2F0001%26UF%3DRJ%23x&UF=S%26");
     EXPECT_EQ(pedido.params.size(), 4u);
-    EXPECT_EQ(pedido.param("CNPJConsCad"), "12.345/0001-90&UF=RJ#x");
-    EXPECT_EQ(pedido.param("UF"), "S P");
+    EXPECT_EQ(pedido.param("CNPJConsCad"), "12.345/0001&UF=RJ#x");
+    EXPECT_EQ(pedido.param("UF"), "S&");
 }
 
 TEST(SefazRequestTest, CustomHeadersInOrderAndAddressRule) {
@@ -182,11 +182,69 @@ TEST_P(SefazLookupTest, MissingSettingsGiveTheReasonAndNoRequest) {
     EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), -1); // another company's only
     EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, kSemParametros);
 
-    db::execute("UPDATE KORVA_NFE.PARAMETROS SET CODIGO_EMPRESA = 1");
-    EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), -1); // without a port
-    EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, kSemParametros);
     EXPECT_EQ(manager.requestCount(), 0u);
     EXPECT_EQ(cacheRows(), 0);
+}
+
+// A blank or malformed address names what is wrong; nothing is asked.
+TEST_P(SefazLookupTest, BadManagerAddressNamesWhatIsWrong) {
+    struct Caso {
+        QVariant host;
+        QVariant porta;
+        QString motivo;
+    };
+    const QList<Caso> casos{
+        {QVariant(), manager.port(),
+         "Endereço do gerenciador de documentos (EDOC_HOST) em branco."},
+        {"  ", manager.port(), "Endereço do gerenciador de documentos (EDOC_HOST) em branco."},
+        {"127.0.0.1", QVariant(), "Porta do gerenciador de documentos (EDOC_PORTA) em branco."},
+        {"127.0.0.1", 70000, "Porta do gerenciador de documentos (EDOC_PORTA) inválida: 70000"},
+        {"mgr local", manager.port(),
+         "Endereço do gerenciador de documentos (EDOC_HOST) inválido: mgr local"},
+        {"http://", manager.port(),
+         "Endereço do gerenciador de documentos (EDOC_HOST) inválido: http://"},
+    };
+    for (const Caso& caso : casos) {
+        db::execute("UPDATE KORVA_NFE.PARAMETROS SET EDOC_HOST = :h, EDOC_PORTA = :p",
+                    {{"h", caso.host}, {"p", caso.porta}});
+        EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), -1) << caso.motivo.toStdString();
+        EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, caso.motivo);
+    }
+    EXPECT_EQ(manager.requestCount(), 0u);
+}
+
+// Input the cache could not hold is refused before any request.
+TEST_P(SefazLookupTest, OverLongCnpjOrStateIsRefusedBeforeAnyRequest) {
+    EXPECT_EQ(sefaz.ConsultaCNPJ("445556660001770000000", "SP", 1), -1);
+    EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno,
+              "CNPJ com mais de 20 caracteres: 445556660001770000000");
+    EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SPX", 1), -1);
+    EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, "UF com mais de 2 caracteres: SPX");
+    EXPECT_EQ(manager.requestCount(), 0u);
+}
+
+// A valid answer that cannot be kept (the database is read-only) is still the answer; the
+// cache failure is a warning.
+TEST_P(SefazLookupTest, AGoodAnswerSurvivesAFailedCacheWrite) {
+    const QString somenteLeitura = backend() == testsupport::Backend::Sqlite
+                                       ? "PRAGMA query_only = ON"
+                                       : "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
+    ASSERT_TRUE(QSqlQuery(hostSession()).exec(somenteLeitura));
+    EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.SituacaoRetorno, "111");
+    EXPECT_EQ(sefaz.XMLCadastro.SituacaoCadastro, "1");
+    EXPECT_TRUE(sefaz.aviso().startsWith("Resposta não guardada no cache de consultas: "))
+        << sefaz.aviso().toStdString();
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(cacheRows(), 0);
+
+    const QString escrita = backend() == testsupport::Backend::Sqlite
+                                ? "PRAGMA query_only = OFF"
+                                : "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE";
+    ASSERT_TRUE(QSqlQuery(hostSession()).exec(escrita));
+    EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), 0);
+    EXPECT_TRUE(sefaz.aviso().isEmpty());
+    EXPECT_EQ(cacheRows(), 1);
 }
 
 TEST_P(SefazLookupTest, DatabaseErrorReadingTheCacheEndsAsMinusOne) {
@@ -231,6 +289,18 @@ TEST_P(SefazLookupTest, FailuresEndAsMinusOneWithTheirReason) {
              manager.enqueue({200, peers::retConsCad("999", "1", "SP", {})});
          },
          [](const QString& m) { return !m.isEmpty(); }, true},
+        {"empty answer",
+         [&] {
+             manager.enqueue({200, ""});
+         },
+         [](const QString& m) { return m == "Resposta vazia do gerenciador de documentos."; }},
+        {"answer without a status",
+         [&] {
+             manager.enqueue({200, "<html>manutenção</html>"});
+         },
+         [](const QString& m) {
+             return m == "Resposta do gerenciador de documentos sem situação (cStat).";
+         }},
         {"unreachable manager",
          [&] {
              int porta = 0;

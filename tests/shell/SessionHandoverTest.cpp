@@ -1,3 +1,4 @@
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
 #include "plugin/Biblioteca.h"
@@ -68,6 +69,45 @@ TEST_P(SessionHandoverTest, SecondSyncWithoutRowsEmptiesParametersAndLanguageDef
     EXPECT_TRUE(connection().params().isEmpty());
     EXPECT_EQ(Biblioteca::dataModule()->idioma(), 1);
     EXPECT_TRUE(connection().isConnected());
+}
+
+// Two hosts start at the same moment on the same database: both write their rows before either
+// plug-in reads. Each plug-in takes its own host's values, and the other host's rows survive
+// until its own plug-in consumes them.
+TEST_P(SessionHandoverTest, TwoHostsStartingAtOnceKeepTheirOwnRows) {
+    QSqlDatabase second = db::openDatabase(db::DatabaseUrl::parse(url()), "second-host");
+    devdb::installHostPrograms(second);
+    db::Connection& secondHost = db::Connection::named("second-host");
+    secondHost.attach(second);
+    const auto write = [](db::Connection& host, const QString& language, const QString& company) {
+        int order = 1;
+        for (const auto& [name, value] : {std::pair<QString, QString>{"*BDE*LANGUAGE", language},
+                                          {"*BDE*DEFAULT COMPANY", company}})
+            db::execute("INSERT INTO KORVA.KORVA_SESSION (name, c_value, n_value) "
+                        "VALUES (:name, :value, :n)",
+                        {{"name", name}, {"value", value}, {"n", order++}}, host);
+    };
+    const auto rowsOf = [](db::Connection& host) {
+        return db::scalar("SELECT COUNT(*) FROM KORVA.KORVA_SESSION", {}, host).toInt();
+    };
+    write(connection(), "3", "4");
+    write(secondHost, "2", "7");
+
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    EXPECT_EQ(connection().params(), QStringList({"LANGUAGE=3", "DEFAULT COMPANY=4"}));
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 3);
+    EXPECT_EQ(rowsOf(secondHost), 2);
+
+    ASSERT_EQ(Biblioteca::DBSync(second), 0);
+    EXPECT_EQ(connection().params(), QStringList({"LANGUAGE=2", "DEFAULT COMPANY=7"}));
+    EXPECT_EQ(Biblioteca::dataModule()->idioma(), 2);
+    EXPECT_EQ(rowsOf(secondHost), 0);
+
+    secondHost.detach();
+    connection().attach(hostSession());
+    second.close();
+    second = QSqlDatabase();
+    QSqlDatabase::removeDatabase("second-host");
 }
 
 TEST_P(SessionHandoverTest, NonNumericLanguageIsPortuguese) {

@@ -51,9 +51,12 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget* pare
 }
 
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao() {
-    // The grids' colour rules call back into the console: they end before its members do.
+    // The children outlive this body (the base dialog deletes them) and repaint or change page
+    // while it hides them: neither their colour rules nor their signals may reach the window.
     cxGridPendentes->setRowColorRule({});
     cxGridEnviados->setRowColorRule({});
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     FormDestroy();
 }
 

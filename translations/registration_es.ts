@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>korva</name>
+    <message>
+        <source>Resposta vazia do gerenciador de documentos.</source>
+        <translation>Respuesta vacía del gestor de documentos.</translation>
+    </message>
+    <message>
+        <source>Resposta do gerenciador de documentos sem situação (cStat).</source>
+        <translation>Respuesta del gestor de documentos sin situación (cStat).</translation>
+    </message>
+    <message>
+        <source>Endereço do gerenciador de documentos (EDOC_HOST) em branco.</source>
+        <translation>Dirección del gestor de documentos (EDOC_HOST) en blanco.</translation>
+    </message>
+    <message>
+        <source>Porta do gerenciador de documentos (EDOC_PORTA) em branco.</source>
+        <translation>Puerto del gestor de documentos (EDOC_PORTA) en blanco.</translation>
+    </message>
+</context>
+</TS>
