@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -9,6 +10,8 @@
 class QSqlDatabase;
 
 namespace db {
+
+constexpr qint64 kMsecsPerDay = 86400000;
 
 // What differs between the two database servers. Queries are written in the portable subset;
 // everything else is spelled by the dialect.
@@ -34,12 +37,21 @@ class Dialect {
                                 const std::vector<std::pair<QString, QString>>& args) const = 0;
     // Statement enabling a database role for the session (empty where roles do not exist).
     virtual QString enableRole(const QString& role) const = 0;
+    // Query counting the server's roles named :role (empty where roles do not exist).
+    virtual QString roleLookup() const = 0;
     // SQL expression: a number formatted as text without decimals.
     virtual QString numberToText(const QString& expr) const = 0;
 
     // Values on their way in and out (dates on SQLite are stored as ISO text).
     virtual QVariant toBind(const QVariant& value) const = 0;
     virtual QVariant fromRead(const QVariant& value) const = 0;
+    // A value as the driver read it that fromRead gives as a date and time: its wall-clock time
+    // packed by packStamp (a dataset keeps those 8 bytes and makes the QDateTime only when the
+    // value is asked for); false for any other value.
+    virtual bool readStamp(const QVariant& value, qint64& stamp) const = 0;
+
+    static qint64 packStamp(const QDate& date, const QTime& time);
+    static QDateTime unpackStamp(qint64 stamp); // local time, as fromRead gives it
 
     static std::unique_ptr<Dialect> forDriver(const QString& driverName);
 };

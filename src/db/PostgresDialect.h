@@ -18,8 +18,10 @@ class PostgresDialect : public Dialect {
                         const std::vector<std::pair<QString, QString>>& args) const override;
     QString numberToText(const QString& expr) const override;
     QString enableRole(const QString& role) const override;
+    QString roleLookup() const override;
     QVariant toBind(const QVariant& value) const override;
     QVariant fromRead(const QVariant& value) const override;
+    bool readStamp(const QVariant& value, qint64& stamp) const override;
 };
 
 } // namespace db
