@@ -121,8 +121,9 @@ void medirLista(const QString& backend, const Periodo& p, console::ListaPedidos 
     resultados.push_back({nome, backend, razao, bytes});
 }
 
-// The console's pending grid taking an open list: arranging its rows, summing its footer and
-// painting, timed by itself (the list is opened before, untimed).
+// The console's pending grid taking its open list (from an empty one with the same fields):
+// arranging its rows, summing its footer and painting, timed by itself (the list is opened
+// before, untimed).
 void medirGrade(const Periodo& p) {
     db::execute(db::Connection::dataBase().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
                                                                  {{"p_empresa", ":e"}}),
@@ -130,8 +131,10 @@ void medirGrade(const Periodo& p) {
     TF_IntegracaoPedidosRoteirizacao console;
     console.show();
     QApplication::processEvents();
-    db::Dataset lista;
+    db::Dataset& lista = *console.Q_Pedidos;
     abrir(lista, p, console::ListaPedidos::Pendentes);
+    db::Dataset vazia;
+    vazia.openEmpty(lista.fieldNames());
     widgets::DataGrid* grade = console.cxGridPendentes;
     const Medida m = medir(
         [&] {
@@ -140,14 +143,13 @@ void medirGrade(const Periodo& p) {
             QApplication::processEvents();
         },
         [&] {
-            grade->setDataset(console.Q_Pedidos);
+            grade->setDataset(&vazia);
             QApplication::processEvents();
         });
     saida << QString("Grade pendentes: preencher %1 linhas %2")
                  .arg(lista.recordCount())
                  .arg(m.texto())
           << Qt::endl;
-    grade->setDataset(console.Q_Pedidos);
 }
 
 void analisar(const db::DatabaseUrl& url) {
