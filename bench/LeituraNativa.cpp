@@ -121,5 +121,5 @@ LeituraNativa lerNativo(db::Connection& conexao, const QString& sql, const QVari
         ligados[it.key()] = conexao.dialect().toBind(it.value());
     if (conexao.dialect().name() == "sqlite")
         return lerSqlite(nativo<sqlite3*>(conexao.database(), "sqlite3*"), sql, ligados);
-    return lerPostgres(nativo<PGconn*>(conexao.database(), "PGconn*"), sql, ligados);
+    return lerPostgres(nativo<PGconn*>(conexao.database(), "pg_conn*"), sql, ligados);
 }

@@ -44,6 +44,10 @@ DatasetColumn::Payload DatasetColumn::encode(const QVariant& value, Kind& kind) 
         kind = LongLong;
         p.integer = *static_cast<const qlonglong*>(value.constData());
         return p;
+    case QMetaType::ULongLong:
+        kind = ULongLong;
+        p.integer = qint64(*static_cast<const qulonglong*>(value.constData()));
+        return p;
     case QMetaType::Double:
         kind = Double;
         p.real = *static_cast<const double*>(value.constData());
@@ -115,6 +119,8 @@ QVariant DatasetColumn::value(int row) const {
         return int(p.integer);
     case LongLong:
         return qlonglong(p.integer);
+    case ULongLong:
+        return qulonglong(p.integer);
     case Double:
         return p.real;
     case Bool:

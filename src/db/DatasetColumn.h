@@ -34,7 +34,18 @@ class DatasetColumn {
     QVariant value(int row) const;
 
   private:
-    enum Kind : quint8 { Null, TypedNull, Int, LongLong, Double, Bool, Text, Stamp, Other };
+    enum Kind : quint8 {
+        Null,
+        TypedNull,
+        Int,
+        LongLong,
+        ULongLong,
+        Double,
+        Bool,
+        Text,
+        Stamp,
+        Other
+    };
     union Payload {
         qint64 integer;
         double real;

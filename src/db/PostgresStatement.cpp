@@ -98,8 +98,10 @@ QVariant driverValue(QMetaType::Type type, unsigned oid, const char* text, int l
     switch (type) {
     case QMetaType::Bool:
         return text[0] == 't';
-    case QMetaType::LongLong:
-        return string.toLongLong();
+    case QMetaType::LongLong: // the driver reads a bigint without sign as unsigned
+        if (text[0] == '-')
+            return string.toLongLong();
+        return string.toULongLong();
     case QMetaType::Int:
         return string.toInt();
     case QMetaType::Double: {
@@ -172,7 +174,8 @@ PGconn* PostgresStatement::handle(Connection& connection) {
     if (!connection.isConnected() || connection.database().driverName() != "QPSQL")
         return nullptr;
     const QVariant native = connection.database().driver()->handle();
-    if (qstrcmp(native.typeName(), "PGconn*") != 0)
+    // Qt names the type after the struct behind libpq's typedef.
+    if (qstrcmp(native.typeName(), "PGconn*") != 0 && qstrcmp(native.typeName(), "pg_conn*") != 0)
         return nullptr;
     return *static_cast<PGconn* const*>(native.constData());
 }

@@ -24,6 +24,7 @@ TEST(DatasetColumnTest, ValuesComeBackWithTheirTypes) {
                                  QVariant(QMetaType::fromType<double>()),
                                  QVariant(7),
                                  QVariant(qlonglong(1) << 40),
+                                 QVariant(qulonglong(1) << 63),
                                  QVariant(-2.5),
                                  QVariant(true),
                                  QVariant(QString("Cuiabá")),
