@@ -1,8 +1,13 @@
-// The console's order lists on a demo database of 100 000 orders: time to open each list, the
-// statements each costs, the time of the bare SELECT of the orders of the same company and
-// period without joins, and the time the console takes to fill its pending grid. SQLite always;
-// PostgreSQL when KORVA_TEST_PG names a server (a throw-away database is created on it).
+// The console's order lists on a demo database of 100 000 orders and one client per 20 orders,
+// analysed after loading. For each list, in the same run: the rows read through the database's
+// own C interface (the baseline: same statement, same rows and columns), the list opened as the
+// console opens it, the heap it holds per row and the statements the server ran for it; then
+// the pending grid filled from an open list. Each time is the median of 5 runs with the
+// fastest and slowest. SQLite always; PostgreSQL when KORVA_TEST_PG names a server (a
+// throw-away database is created on it). Ends with the targets and whether they are met.
 #include "ContadorComandos.h"
+#include "LeituraNativa.h"
+#include "Medida.h"
 
 #include "console/ListasPedidos.h"
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
@@ -10,10 +15,9 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
+#include "widgets/DataGrid.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -25,7 +29,9 @@ namespace {
 QTextStream saida(stdout);
 
 constexpr int kPedidos = 100000;
-constexpr int kRepeticoes = 3;
+constexpr int kPedidosPorCliente = 20;
+constexpr double kRazaoMaxima = 1.5;
+constexpr double kBytesPorLinhaMaximo = 1024;
 
 struct Periodo {
     int empresa = 0;
@@ -34,9 +40,13 @@ struct Periodo {
     QDate fim;
 };
 
-double segundos(QElapsedTimer& relogio) {
-    return relogio.nsecsElapsed() / 1e9;
-}
+struct Resultado {
+    QString lista;
+    QString backend;
+    double razao = 0;
+    double bytesPorLinha = 0;
+};
+std::vector<Resultado> resultados;
 
 // The company with most orders, its date column and the days its orders span.
 Periodo periodoPrincipal() {
@@ -61,102 +71,120 @@ Periodo periodoPrincipal() {
     return p;
 }
 
-// Best of a few runs, in seconds.
-double melhorTempo(const std::function<void()>& execucao) {
-    double melhor = 1e9;
-    for (int i = 0; i < kRepeticoes; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
-        execucao();
-        melhor = std::min(melhor, segundos(relogio));
-    }
-    return melhor;
+void abrir(db::Dataset& lista, const Periodo& p, console::ListaPedidos tipo) {
+    console::abrirListaPedidos(lista, tipo, p.empresa, p.inicio, p.fim);
 }
 
-double medirLista(const Periodo& p, console::ListaPedidos tipo, const QString& nome) {
+// Heap the open list holds, per row.
+double bytesPorLinha(db::Dataset& lista, const Periodo& p, console::ListaPedidos tipo) {
+    lista.close();
+    const long long antes = memoriaEmUso();
+    abrir(lista, p, tipo);
+    return double(memoriaEmUso() - antes) / std::max(1, lista.recordCount());
+}
+
+// Native read and list opening alternate, so both see the same load of the machine.
+void medirLista(const QString& backend, const Periodo& p, console::ListaPedidos tipo,
+                const QString& nome) {
+    db::Connection& conexao = db::Connection::dataBase();
+    const QString sql = console::sqlListaPedidos(tipo, conexao.dialect());
+    const QVariantMap valores{
+        {"CODIGO_EMPRESA", p.empresa}, {"DATA_INICIAL", p.inicio}, {"DATA_FINAL", p.fim}};
     db::Dataset lista;
     QString comandos;
     {
-        ContadorComandos contador(db::Connection::dataBase());
-        console::abrirListaPedidos(lista, tipo, p.empresa, p.inicio, p.fim);
-        comandos = contador.terminar(1);
+        ContadorComandos contador(conexao);
+        abrir(lista, p, tipo);
+        comandos = contador.terminar();
     }
-    const double tempo =
-        melhorTempo([&] { console::abrirListaPedidos(lista, tipo, p.empresa, p.inicio, p.fim); });
-    saida << QString("%1: %2 linhas, abrir %3 s, %4")
-                 .arg(nome, -15)
+    LeituraNativa nativa;
+    Medida tempoNativo, tempoLista;
+    for (int i = 0; i < kExecucoes; ++i) {
+        tempoNativo.segundos.push_back(
+            medir([&] { nativa = lerNativo(conexao, sql, valores); }, {}).segundos.front());
+        tempoLista.segundos.push_back(medir([&] { abrir(lista, p, tipo); }).segundos.front());
+    }
+    const double bytes = bytesPorLinha(lista, p, tipo);
+    const double razao = tempoLista.mediana() / tempoNativo.mediana();
+    saida << QString("%1: %2 linhas x %3 colunas (nativa: %4 x %5)")
+                 .arg(nome)
                  .arg(lista.recordCount())
-                 .arg(tempo, 0, 'f', 3)
-                 .arg(comandos)
+                 .arg(lista.fieldNames().size())
+                 .arg(nativa.linhas)
+                 .arg(nativa.colunas)
+          << Qt::endl
+          << "  leitura nativa " << tempoNativo.texto() << Qt::endl
+          << "  lista          " << tempoLista.texto()
+          << QString("  = %1x a nativa").arg(razao, 0, 'f', 2) << Qt::endl
+          << QString("  memória %1 bytes por linha; %2").arg(bytes, 0, 'f', 0).arg(comandos)
           << Qt::endl;
-    return tempo;
+    resultados.push_back({nome, backend, razao, bytes});
 }
 
-double medirSelectSimples(const Periodo& p) {
-    db::Dataset pedidos;
-    pedidos.setSql(
-        QString("SELECT PED.* FROM KORVA_VEN.PEDIDO PED WHERE PED.CODIGO_EMPRESA = :E "
-                "AND PED.%1 >= :I AND %2 <= :F")
-            .arg(p.coluna, db::Connection::dataBase().dialect().truncDay("PED." + p.coluna)));
-    pedidos.setParam("E", p.empresa);
-    pedidos.setParam("I", p.inicio);
-    pedidos.setParam("F", p.fim);
-    const double tempo = melhorTempo([&] { pedidos.reopen(); });
-    saida << QString("%1: %2 linhas, %3 s")
-                 .arg("SELECT simples", -15)
-                 .arg(pedidos.recordCount())
-                 .arg(tempo, 0, 'f', 3)
-          << Qt::endl;
-    return tempo;
-}
-
-// "&Localizar" on the pending tab of the real console, painted; the grid's part is what it
-// takes beyond opening the list.
-void medirGrade(const Periodo& p, double abrirPendentes) {
+// The console's pending grid taking its open list (from an empty one with the same fields):
+// arranging its rows, summing its footer and painting, timed by itself (the list is opened
+// before, untimed).
+void medirGrade(const Periodo& p) {
     db::execute(db::Connection::dataBase().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
                                                                  {{"p_empresa", ":e"}}),
                 {{"e", p.empresa}});
     TF_IntegracaoPedidosRoteirizacao console;
     console.show();
     QApplication::processEvents();
-    auto* empresa = console.findChild<QComboBox*>("cmbEmpresa");
-    empresa->setCurrentIndex(empresa->findData(p.empresa));
-    console.findChild<QDateEdit*>("edtDataInicial")->setDate(p.inicio);
-    console.findChild<QDateEdit*>("edtDataFinal")->setDate(p.fim);
-    const double localizar = melhorTempo([&] {
-        console.B_LocalizarClick();
-        QApplication::processEvents();
-    });
-    saida << QString("%1: preencher %2 s (Localizar completo %3 s)")
-                 .arg("Grade pendentes", -15)
-                 .arg(std::max(0.0, localizar - abrirPendentes), 0, 'f', 3)
-                 .arg(localizar, 0, 'f', 3)
+    db::Dataset& lista = *console.findChild<db::Dataset*>("Q_Pedidos");
+    abrir(lista, p, console::ListaPedidos::Pendentes);
+    db::Dataset vazia;
+    vazia.openEmpty(lista.fieldNames());
+    auto* grade = console.findChild<widgets::DataGrid*>("cxGridPendentes");
+    const Medida m = medir(
+        [&] {
+            grade->setDataset(&lista);
+            grade->repaint();
+            QApplication::processEvents();
+        },
+        [&] {
+            grade->setDataset(&vazia);
+            QApplication::processEvents();
+        });
+    saida << QString("Grade pendentes: preencher %1 linhas %2")
+                 .arg(lista.recordCount())
+                 .arg(m.texto())
           << Qt::endl;
 }
 
-void medir(const QString& nome, const QString& endereco) {
+void analisar(const db::DatabaseUrl& url) {
+    QSqlDatabase banco = db::openDatabase(url, "bench-analyze");
+    QSqlQuery(banco).exec("ANALYZE");
+    banco.close();
+}
+
+void medirBackend(const QString& nome, const QString& endereco) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     QElapsedTimer relogio;
     relogio.start();
-    devdb::initDatabase(url, true, {kPedidos});
-    saida << "== " << nome << ": base de demonstração criada em "
-          << QString::number(segundos(relogio), 'f', 1) << " s" << Qt::endl;
+    devdb::initDatabase(url, true, {kPedidos, kPedidos / kPedidosPorCliente});
+    analisar(url);
+    QSqlDatabase::removeDatabase("bench-analyze");
+    saida << "== " << nome << ": base de demonstração (" << kPedidos << " pedidos, "
+          << kPedidos / kPedidosPorCliente << " clientes) criada e analisada em "
+          << QString::number(relogio.nsecsElapsed() / 1e9, 'f', 1) << " s" << Qt::endl;
     {
         QSqlDatabase sessao = db::openDatabase(url, "bench-host");
         devdb::installHostPrograms(sessao);
         db::Connection::dataBase().attach(sessao);
+        if (url.kind == db::DatabaseUrl::Kind::Postgres &&
+            !ContadorComandos::prepararPostgres(db::Connection::dataBase()))
+            throw std::runtime_error("o servidor não carrega pg_stat_statements "
+                                     "(shared_preload_libraries)");
         const Periodo p = periodoPrincipal();
         saida << QString("empresa %1, %2 de %3 a %4")
                      .arg(p.empresa)
                      .arg(p.coluna, p.inicio.toString("dd/MM/yyyy"), p.fim.toString("dd/MM/yyyy"))
               << Qt::endl;
-        const double pendentes = medirLista(p, console::ListaPedidos::Pendentes, "Pendentes");
-        medirLista(p, console::ListaPedidos::Inconsistentes, "Inconsistentes");
-        medirLista(p, console::ListaPedidos::Enviados, "Enviados");
-        const double simples = medirSelectSimples(p);
-        medirGrade(p, pendentes);
-        saida << QString("Pendentes / SELECT simples: %1x").arg(pendentes / simples, 0, 'f', 2)
-              << Qt::endl;
+        medirLista(nome, p, console::ListaPedidos::Pendentes, "Pendentes");
+        medirLista(nome, p, console::ListaPedidos::Inconsistentes, "Inconsistentes");
+        medirLista(nome, p, console::ListaPedidos::Enviados, "Enviados");
+        medirGrade(p);
         db::Connection::releaseAll();
         sessao.close();
     }
@@ -177,13 +205,36 @@ void medirPostgres(const QString& servidor) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
     administrar(servidor, "CREATE DATABASE " + banco);
     try {
-        medir("PostgreSQL",
-              QString("postgresql://%1@%2:%3/%4").arg(url.user, url.host).arg(url.port).arg(banco));
+        medirBackend(
+            "PostgreSQL",
+            QString("postgresql://%1@%2:%3/%4").arg(url.user, url.host).arg(url.port).arg(banco));
     } catch (...) {
         administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
         throw;
     }
     administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
+}
+
+// The targets, and whether this run met them.
+bool metas() {
+    saida << QString("== Metas: cada lista em até %1x sua leitura nativa; até %2 bytes por linha")
+                 .arg(kRazaoMaxima, 0, 'f', 1)
+                 .arg(kBytesPorLinhaMaximo, 0, 'f', 0)
+          << Qt::endl;
+    bool todas = true;
+    for (const Resultado& r : resultados) {
+        const bool tempo = r.razao <= kRazaoMaxima;
+        const bool memoria = r.bytesPorLinha <= kBytesPorLinhaMaximo;
+        todas = todas && tempo && memoria;
+        saida << QString("%1 %2: tempo %3x %4, memória %5 B/linha %6")
+                     .arg(r.backend, r.lista)
+                     .arg(r.razao, 0, 'f', 2)
+                     .arg(tempo ? "atingida" : "NÃO atingida")
+                     .arg(r.bytesPorLinha, 0, 'f', 0)
+                     .arg(memoria ? "atingida" : "NÃO atingida")
+              << Qt::endl;
+    }
+    return todas;
 }
 
 } // namespace
@@ -194,10 +245,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         QTemporaryDir pasta;
-        medir("SQLite", "sqlite:" + pasta.filePath("bench.db"));
+        medirBackend("SQLite", "sqlite:" + pasta.filePath("bench.db"));
         const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
         if (!servidor.isEmpty())
             medirPostgres(servidor);
+        metas();
     } catch (const std::exception& e) {
         saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;

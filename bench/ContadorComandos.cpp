@@ -1,6 +1,7 @@
 #include "ContadorComandos.h"
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QSqlDriver>
@@ -26,7 +27,23 @@ sqlite3* nativo(QSqlDatabase& banco) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// The counting statements name the view, so they leave themselves out.
+const char* const kContagemPostgres =
+    "SELECT COALESCE(SUM(calls), 0), COALESCE(SUM(CASE WHEN toplevel THEN calls END), 0) "
+    "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database "
+    "WHERE datname = current_database()) AND query NOT LIKE '%pg_stat_statements%'";
+
 } // namespace
+
+bool ContadorComandos::prepararPostgres(db::Connection& conexao) {
+    try {
+        db::executeDirect("CREATE EXTENSION IF NOT EXISTS pg_stat_statements", conexao);
+        db::scalar("SELECT COUNT(*) FROM pg_stat_statements", {}, conexao);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
 
 ContadorComandos::ContadorComandos(db::Connection& conexao)
     : conexao_(conexao), sqlite_(conexao.dialect().name() == "sqlite") {
@@ -36,31 +53,29 @@ ContadorComandos::ContadorComandos(db::Connection& conexao)
         sqlite3_trace_v2(nativo(conexao_.database()), SQLITE_TRACE_STMT, contar, nullptr);
         return;
     }
-    db::executeDirect("SET track_functions = 'all'", conexao_);
-    conexao_.startTransaction();
+    db::executeDirect("SET pg_stat_statements.track = 'all'", conexao_);
+    db::scalar("SELECT pg_stat_statements_reset()", {}, conexao_);
 }
 
 ContadorComandos::~ContadorComandos() {
     if (!terminado_)
-        terminar(0);
+        terminar();
 }
 
-QString ContadorComandos::terminar(int comandosDoCliente) {
+QString ContadorComandos::terminar() {
     terminado_ = true;
     if (sqlite_) {
         sqlite3_trace_v2(nativo(conexao_.database()), 0, nullptr, nullptr);
-        return QString("%1 comandos do cliente + %2 comandos dos programas do host")
+        return QString("%1 comandos do cliente + %2 dos programas do host")
             .arg(comandosSqlite)
             .arg(comandosAninhados);
     }
-    const qint64 chamadas =
-        db::scalar("SELECT COALESCE(SUM(pg_stat_get_xact_function_calls(p.oid)), 0) "
-                   "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                   "WHERE n.nspname LIKE 'korva%'",
-                   {}, conexao_)
-            .toLongLong();
-    conexao_.commit();
-    return QString("%1 comandos do cliente + %2 chamadas de funções do host")
-        .arg(comandosDoCliente)
-        .arg(chamadas);
+    db::Query contagem(kContagemPostgres, conexao_);
+    contagem.exec();
+    contagem.next();
+    const qint64 todos = contagem.value(0).toLongLong();
+    const qint64 doCliente = contagem.value(1).toLongLong();
+    return QString("%1 comandos do cliente + %2 dos programas do host (pg_stat_statements)")
+        .arg(doCliente)
+        .arg(todos - doCliente);
 }

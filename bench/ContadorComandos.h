@@ -2,15 +2,14 @@
 
 #include <QString>
 
-class QSqlDatabase;
-
 namespace db {
 class Connection;
 }
 
-// Counts what one run costs the server: the statements the client sends and those the host
-// programs run for it (SQLite: every statement traced on the connection; PostgreSQL: calls of
-// the host's functions in the run's transaction, with track_functions on).
+// Counts the statements one run costs, as the server sees them: on SQLite every statement
+// traced on the connection (the client's and those the host programs run for them); on
+// PostgreSQL the executions pg_stat_statements records for the database, nested ones included
+// (the server must load the module: shared_preload_libraries = pg_stat_statements).
 class ContadorComandos {
   public:
     explicit ContadorComandos(db::Connection& conexao);
@@ -18,9 +17,11 @@ class ContadorComandos {
     ContadorComandos(const ContadorComandos&) = delete;
     ContadorComandos& operator=(const ContadorComandos&) = delete;
 
-    // Ends the count: the client's statements and what the host programs ran for them (SQLite
-    // counts both; on PostgreSQL the client's are the number given).
-    QString terminar(int comandosDoCliente);
+    // Ends the count and describes it.
+    QString terminar();
+
+    // Prepares a PostgreSQL database for counting; false when the server lacks the module.
+    static bool prepararPostgres(db::Connection& conexao);
 
   private:
     db::Connection& conexao_;

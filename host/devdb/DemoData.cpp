@@ -19,7 +19,7 @@ void insertAll(demo::DemoContext& context, const DemoOptions& options) {
     demo::insertLocalidades(context);
     demo::insertEmpresas(context);
     demo::insertCadastrosComerciais(context);
-    demo::insertClientes(context);
+    demo::insertClientes(context, options.clientes);
     demo::insertProdutos(context);
     demo::insertVeiculos(context);
     demo::insertContasIntegracao(context);

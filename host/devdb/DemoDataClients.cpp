@@ -3,6 +3,8 @@
 #include "devdb/DemoDataDocuments.h"
 #include "devdb/DemoDataPlaces.h"
 
+#include <algorithm>
+
 // Clients with their entities, telephones and delivery places: companies and private persons,
 // in Brazil and abroad, with and without coordinates and delivery places. Every fifth company
 // client has a CNPJ ending in 0, which the demo e-document manager reports as not enabled, and
@@ -126,7 +128,8 @@ ClientDef defineClient(DemoContext& context, int index) {
     DemoRandom& r = context.random;
     ClientDef d{index, {}, {}, {}, {}, {}, 1 + index % int(kRamos.size())};
     d.client.codigo = kPrimeiroCliente + index;
-    d.client.exterior = index >= kClientesNoBrasil;
+    d.client.exterior =
+        index >= kClientesNoBrasil && index < kClientesNoBrasil + int(citiesAbroad().size());
     d.client.juridica = d.client.exterior || index % 4 != 3;
     d.client.bloqueadoSefaz = d.client.juridica && !d.client.exterior && index % 5 == 0;
     d.city = d.client.exterior ? citiesAbroad()[size_t(index - kClientesNoBrasil)]
@@ -222,9 +225,9 @@ void addClient(DemoContext& context, ClientBatches& batches, int index) {
 
 } // namespace
 
-void insertClientes(DemoContext& context) {
+void insertClientes(DemoContext& context, int minimo) {
     ClientBatches batches(context.connection);
-    const int total = kClientesNoBrasil + int(citiesAbroad().size());
+    const int total = std::max(minimo, kClientesNoBrasil + int(citiesAbroad().size()));
     for (int index = 0; index < total; ++index)
         addClient(context, batches, index);
     batches.finish();

@@ -75,8 +75,8 @@ constexpr int kEmpresaPrincipal = 1;
 // The table families, in the order insertDemoData writes them.
 void insertLocalidades(DemoContext& context); // states and cities
 void insertEmpresas(DemoContext& context);
-void insertCadastrosComerciais(DemoContext& context); // regions, types, categories, sellers
-void insertClientes(DemoContext& context);
+void insertCadastrosComerciais(DemoContext& context);  // regions, types, categories, sellers
+void insertClientes(DemoContext& context, int minimo); // at least minimo clients
 void insertProdutos(DemoContext& context);
 void insertVeiculos(DemoContext& context);
 void insertContasIntegracao(DemoContext& context);

@@ -67,6 +67,23 @@ void dropPostgresSchemas(QSqlDatabase& database) {
         run(database, "DROP SCHEMA IF EXISTS " + schema + " CASCADE");
 }
 
+// The plug-in's role KORVA_USER, enabled after the plug-in connects by itself, with the rights
+// on every host schema. Roles belong to the whole server: a role already there (made by another
+// database of the same server, perhaps at the same moment) is kept.
+void grantPluginRole(QSqlDatabase& database) {
+    run(database, "DO $$ BEGIN "
+                  "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'korva_user') THEN "
+                  "CREATE ROLE korva_user NOLOGIN; END IF; "
+                  "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
+    run(database, "DO $$ BEGIN EXECUTE format('GRANT korva_user TO %I', current_user); "
+                  "EXCEPTION WHEN OTHERS THEN NULL; END $$");
+    const QString schemas = db::hostSchemas().join(", ");
+    run(database, "GRANT USAGE ON SCHEMA " + schemas + " TO korva_user");
+    run(database, "GRANT ALL ON ALL TABLES IN SCHEMA " + schemas + " TO korva_user");
+    run(database, "GRANT ALL ON ALL SEQUENCES IN SCHEMA " + schemas + " TO korva_user");
+    run(database, "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schemas + " TO korva_user");
+}
+
 } // namespace
 
 void createSchema(QSqlDatabase& database) {
@@ -80,6 +97,8 @@ void createSchema(QSqlDatabase& database) {
         for (const QString& statement : scriptStatements(programs))
             run(database, statement);
         insertErrorMessages(database);
+        if (backend == Backend::Postgres)
+            grantPluginRole(database);
     } catch (...) {
         database.rollback();
         throw;

@@ -19,6 +19,7 @@ void installHostPrograms(QSqlDatabase& database);
 
 struct DemoOptions {
     int pedidos = 400; // orders of the main demo company
+    int clientes = 0;  // clients, when more than the demo's own named ones (beyond: in Brazil)
 };
 // Fills an empty schema with the deterministic demo data.
 void insertDemoData(QSqlDatabase& database, const DemoOptions& options);

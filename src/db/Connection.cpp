@@ -37,6 +37,10 @@ QStringList hostSchemas() {
             "KORVA_MAT", "KORVA_FRO", "KORVA_RH",  "KORVA_NFE"};
 }
 
+// Page cache of each schema file, as SQLite's negative "KiB" form: the order tables of a
+// company's years do not fit the default 2 MB, and the pages are taken only as they are read.
+constexpr int kSqliteCacheKib = -65536;
+
 namespace {
 
 // The driver's own words, or which limit was reached when the server did not answer in time.
@@ -75,10 +79,14 @@ QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName,
     }
     if (url.kind == DatabaseUrl::Kind::Sqlite) {
         execOrThrow(database, "PRAGMA journal_mode=DELETE");
-        for (const QString& schema : hostSchemas())
+        execOrThrow(database, QString("PRAGMA main.cache_size=%1").arg(kSqliteCacheKib));
+        for (const QString& schema : hostSchemas()) {
             execOrThrow(database,
                         QString("ATTACH DATABASE '%1' AS %2")
                             .arg(QString(url.path + "." + schema).replace("'", "''"), schema));
+            execOrThrow(database,
+                        QString("PRAGMA %1.cache_size=%2").arg(schema).arg(kSqliteCacheKib));
+        }
     }
     return database;
 }

@@ -1,7 +1,9 @@
 #include "db/Dataset.h"
 
 #include "db/DbError.h"
+#include "db/PostgresStatement.h"
 #include "db/Query.h"
+#include "db/SqliteStatement.h"
 
 namespace db {
 
@@ -15,6 +17,16 @@ Dataset::~Dataset() {
 }
 
 void Dataset::open() {
+    if (sqlite3* native = SqliteStatement::handle(connection_)) {
+        SqliteStatement statement(native, sql_, params_, connection_.dialect());
+        load([&] { return statement.columnNames(); }, [&] { return statement.readInto(columns_); });
+        return;
+    }
+    if (PGconn* native = PostgresStatement::handle(connection_)) {
+        PostgresStatement statement(native, sql_, params_, connection_.dialect());
+        load([&] { return statement.columnNames(); }, [&] { return statement.readInto(columns_); });
+        return;
+    }
     Query query(sql_, connection_);
     for (auto it = params_.begin(); it != params_.end(); ++it)
         query.bind(it.key(), it.value());
@@ -22,20 +34,46 @@ void Dataset::open() {
     loadFrom(query);
 }
 
-void Dataset::loadFrom(Query& query) {
-    beginResetModel();
-    fields_.clear();
-    rows_.clear();
-    const int columns = query.columnCount();
-    for (int c = 0; c < columns; ++c)
-        fields_ << query.columnName(c);
-    while (query.next()) {
-        QVector<QVariant> row(columns);
-        for (int c = 0; c < columns; ++c)
-            row[c] = query.value(c);
-        rows_.push_back(std::move(row));
-    }
+void Dataset::clearRows() {
+    for (DatasetColumn& column : columns_)
+        column.clear();
+    rows_ = 0;
     row_ = 0;
+}
+
+void Dataset::loadFrom(Query& query) {
+    const Dialect& dialect = query.dialect();
+    load(
+        [&] {
+            QStringList names;
+            for (int c = 0; c < query.columnCount(); ++c)
+                names << query.columnName(c);
+            return names;
+        },
+        [&] {
+            int rows = 0;
+            while (query.next()) {
+                for (size_t c = 0; c < columns_.size(); ++c)
+                    columns_[c].appendRead(query.rawValue(int(c)), dialect);
+                ++rows;
+            }
+            return rows;
+        });
+}
+
+void Dataset::load(const std::function<QStringList()>& names, const std::function<int()>& rows) {
+    beginResetModel();
+    clearRows();
+    try {
+        fields_ = names();
+        columns_.assign(size_t(fields_.size()), DatasetColumn());
+        rows_ = rows();
+    } catch (...) {
+        clearRows();
+        open_ = false;
+        endResetModel();
+        throw;
+    }
     open_ = true;
     endResetModel();
     emit opened();
@@ -43,11 +81,11 @@ void Dataset::loadFrom(Query& query) {
 
 void Dataset::openEmpty(const QStringList& fields) {
     beginResetModel();
+    clearRows();
     fields_.clear();
     for (const QString& f : fields)
         fields_ << f.toUpper();
-    rows_.clear();
-    row_ = 0;
+    columns_.assign(size_t(fields_.size()), DatasetColumn());
     open_ = true;
     endResetModel();
 }
@@ -56,8 +94,7 @@ void Dataset::close() {
     if (!open_)
         return;
     beginResetModel();
-    rows_.clear();
-    row_ = 0;
+    clearRows();
     open_ = false;
     endResetModel();
 }
@@ -95,13 +132,14 @@ QString Dataset::displayFormat(const QString& name) const {
 }
 
 bool Dataset::locate(const QString& field, const QVariant& value) {
-    const int column = requireField(field);
-    for (int r = 0; r < rows_.size(); ++r)
-        if (rows_[r][column] == value ||
-            (rows_[r][column].toString() == value.toString() && !value.isNull())) {
+    const DatasetColumn& column = columns_[size_t(requireField(field))];
+    for (int r = 0; r < rows_; ++r) {
+        const QVariant cell = column.value(r);
+        if (cell == value || (cell.toString() == value.toString() && !value.isNull())) {
             row_ = r;
             return true;
         }
+    }
     return false;
 }
 
@@ -113,32 +151,36 @@ void Dataset::setField(const QString& name, const QVariant& value) {
     setValue(row_, name, value);
 }
 
-QVariant Dataset::value(int row, const QString& name) const {
+int Dataset::requireCell(int row, const QString& name) const {
     const int column = requireField(name);
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= rows_)
         throw DbError("Registro fora do conjunto de dados.");
-    return rows_[row][column];
+    return column;
+}
+
+QVariant Dataset::value(int row, const QString& name) const {
+    return columns_[size_t(requireCell(row, name))].value(row);
 }
 
 void Dataset::setValue(int row, const QString& name, const QVariant& value) {
-    const int column = requireField(name);
-    if (row < 0 || row >= rows_.size())
-        throw DbError("Registro fora do conjunto de dados.");
-    rows_[row][column] = value;
+    const int column = requireCell(row, name);
+    columns_[size_t(column)].set(row, value);
     emit dataChanged(index(row, column), index(row, column));
 }
 
 void Dataset::appendRow(const QVariantMap& values) {
-    QVector<QVariant> row(fields_.size());
+    std::vector<QVariant> row(size_t(fields_.size()));
     for (auto it = values.begin(); it != values.end(); ++it)
-        row[requireField(it.key())] = it.value();
-    beginInsertRows({}, rows_.size(), rows_.size());
-    rows_.push_back(std::move(row));
+        row[size_t(requireField(it.key()))] = it.value();
+    beginInsertRows({}, rows_, rows_);
+    for (size_t c = 0; c < row.size(); ++c)
+        columns_[c].append(row[c]);
+    ++rows_;
     endInsertRows();
 }
 
 int Dataset::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_.size();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int Dataset::columnCount(const QModelIndex& parent) const {
@@ -148,13 +190,13 @@ int Dataset::columnCount(const QModelIndex& parent) const {
 QVariant Dataset::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return rows_[index.row()][index.column()];
+    return columns_[size_t(index.column())].value(index.row());
 }
 
 bool Dataset::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !editable_.contains(index.column()))
         return false;
-    rows_[index.row()][index.column()] = value;
+    columns_[size_t(index.column())].set(index.row(), value);
     emit dataChanged(index, index);
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "db/DatasetColumn.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace db {
 
@@ -36,8 +38,8 @@ class Dataset : public QAbstractTableModel {
     void openEmpty(const QStringList& fields);
 
     bool isOpen() const { return open_; }
-    bool isEmpty() const { return rows_.isEmpty(); }
-    int recordCount() const { return rows_.size(); }
+    bool isEmpty() const { return rows_ == 0; }
+    int recordCount() const { return rows_; }
 
     // Fields.
     QStringList fieldNames() const { return fields_; }
@@ -49,7 +51,7 @@ class Dataset : public QAbstractTableModel {
     // Cursor.
     void first() { row_ = 0; }
     void next() { ++row_; }
-    bool eof() const { return row_ >= rows_.size(); }
+    bool eof() const { return row_ >= rows_; }
     int recNo() const { return row_; }
     void setRecNo(int row) { row_ = row; }
     bool locate(const QString& field, const QVariant& value);
@@ -75,12 +77,17 @@ class Dataset : public QAbstractTableModel {
 
   private:
     int requireField(const QString& name) const;
+    int requireCell(int row, const QString& name) const; // the field's column
+    void clearRows();
+    // Resets the rows from a source: its field names, then its rows into the columns.
+    void load(const std::function<QStringList()>& names, const std::function<int()>& rows);
 
     Connection& connection_;
     QString sql_;
     QVariantMap params_;
     QStringList fields_;
-    QVector<QVector<QVariant>> rows_;
+    std::vector<DatasetColumn> columns_;
+    int rows_ = 0;
     QSet<int> editable_;
     QHash<int, QString> formats_;
     int row_ = 0;

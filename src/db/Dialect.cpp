@@ -23,4 +23,13 @@ std::unique_ptr<Dialect> Dialect::forDriver(const QString& driverName) {
     throw DbError("Banco de dados não suportado: " + driverName);
 }
 
+qint64 Dialect::packStamp(const QDate& date, const QTime& time) {
+    return date.toJulianDay() * kMsecsPerDay + time.msecsSinceStartOfDay();
+}
+
+QDateTime Dialect::unpackStamp(qint64 stamp) {
+    return QDateTime(QDate::fromJulianDay(stamp / kMsecsPerDay),
+                     QTime::fromMSecsSinceStartOfDay(int(stamp % kMsecsPerDay)));
+}
+
 } // namespace db

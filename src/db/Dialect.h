@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -12,6 +13,8 @@ class QSqlDatabase;
 class QSqlError;
 
 namespace db {
+
+constexpr qint64 kMsecsPerDay = 86400000;
 
 // What differs between the two database servers. Queries are written in the portable subset;
 // everything else is spelled by the dialect.
@@ -37,6 +40,8 @@ class Dialect {
                                 const std::vector<std::pair<QString, QString>>& args) const = 0;
     // Statement enabling a database role for the session (empty where roles do not exist).
     virtual QString enableRole(const QString& role) const = 0;
+    // Query counting the server's roles named :role (empty where roles do not exist).
+    virtual QString roleLookup() const = 0;
     // SQL expression: a number formatted as text without decimals.
     virtual QString numberToText(const QString& expr) const = 0;
     // SQL expression: the number as text with the given decimals and "." as decimal point,
@@ -54,6 +59,13 @@ class Dialect {
     // statement the database refused.
     DbError statementError(const QSqlError& error) const;
     virtual QVariant fromRead(const QVariant& value) const = 0;
+    // A value as the driver read it that fromRead gives as a date and time: its wall-clock time
+    // packed by packStamp (a dataset keeps those 8 bytes and makes the QDateTime only when the
+    // value is asked for); false for any other value.
+    virtual bool readStamp(const QVariant& value, qint64& stamp) const = 0;
+
+    static qint64 packStamp(const QDate& date, const QTime& time);
+    static QDateTime unpackStamp(qint64 stamp); // local time, as fromRead gives it
 
     static std::unique_ptr<Dialect> forDriver(const QString& driverName);
 };

@@ -45,15 +45,16 @@ QString PostgresDialect::numberToText(const QString& expr) const {
     return QString("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(expr);
 }
 
-// Dates travel as "YYYY-MM-DD HH:MM:SS" literals in the session's own time, so neither the
-// driver nor the server shifts them through a time zone.
-// The role is enabled when the server knows it; a development server may have none.
 QString PostgresDialect::enableRole(const QString& role) const {
-    return QString("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower('%1')) "
-                   "THEN SET ROLE %1; END IF; END $$")
-        .arg(role);
+    return "SET ROLE " + role;
 }
 
+QString PostgresDialect::roleLookup() const {
+    return "SELECT COUNT(*) FROM pg_roles WHERE rolname = lower(:role)";
+}
+
+// Dates travel as "YYYY-MM-DD HH:MM:SS" literals in the session's own time, so neither the
+// driver nor the server shifts them through a time zone.
 QVariant PostgresDialect::toBind(const QVariant& value) const {
     if (value.isNull())
         return value;
@@ -66,6 +67,16 @@ QVariant PostgresDialect::toBind(const QVariant& value) const {
 
 QVariant PostgresDialect::fromRead(const QVariant& value) const {
     return value;
+}
+
+bool PostgresDialect::readStamp(const QVariant& value, qint64& stamp) const {
+    if (value.typeId() != QMetaType::QDateTime)
+        return false;
+    const QDateTime moment = value.toDateTime();
+    if (!moment.isValid() || moment.timeSpec() != Qt::LocalTime)
+        return false;
+    stamp = packStamp(moment.date(), moment.time());
+    return true;
 }
 
 } // namespace db

@@ -21,8 +21,10 @@ class PostgresDialect : public Dialect {
     QString divide(const QString& a, const QString& b) const override;
     QString dayText(const QString& expr) const override;
     QString enableRole(const QString& role) const override;
+    QString roleLookup() const override;
     QVariant toBind(const QVariant& value) const override;
     QVariant fromRead(const QVariant& value) const override;
+    bool readStamp(const QVariant& value, qint64& stamp) const override;
 };
 
 } // namespace db

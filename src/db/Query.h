@@ -23,6 +23,7 @@ class Query {
     bool next();
     QVariant value(const QString& column) const;
     QVariant value(int index) const;
+    QVariant rawValue(int index) const { return query_.value(index); } // as the driver read it
     int columnCount() const;
     QString columnName(int index) const; // upper case
     int rowsAffected() const { return query_.numRowsAffected(); }

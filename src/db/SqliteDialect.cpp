@@ -48,6 +48,10 @@ QString SqliteDialect::enableRole(const QString&) const {
     return {};
 }
 
+QString SqliteDialect::roleLookup() const {
+    return {};
+}
+
 QVariant SqliteDialect::toBind(const QVariant& value) const {
     if (value.isNull())
         return value;
@@ -60,11 +64,12 @@ QVariant SqliteDialect::toBind(const QVariant& value) const {
 
 namespace {
 
-// "YYYY-MM-DD HH:MM:SS" read digit by digit: this runs for every text a query returns.
-int digitsAt(const QChar* c, int from, int count) {
+// "YYYY-MM-DD HH:MM:SS" read digit by digit: this runs for every text a query returns, as
+// UTF-16 (through the driver) or UTF-8 (straight from SQLite).
+template <typename Char> int digitsAt(const Char* c, int from, int count) {
     int value = 0;
     for (int i = from; i < from + count; ++i) {
-        const char16_t d = c[i].unicode();
+        const char16_t d = char16_t(c[i]);
         if (d < u'0' || d > u'9')
             return -1;
         value = value * 10 + (d - u'0');
@@ -72,27 +77,40 @@ int digitsAt(const QChar* c, int from, int count) {
     return value;
 }
 
-QDateTime storedStamp(const QString& text) {
-    if (text.size() != 19)
-        return {};
-    const QChar* c = text.constData();
-    if (c[4] != u'-' || c[7] != u'-' || c[10] != u' ' || c[13] != u':' || c[16] != u':')
-        return {};
+template <typename Char> bool storedStamp(const Char* c, qsizetype size, qint64& stamp) {
+    if (size != 19)
+        return false;
+    if (c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':')
+        return false;
     const int parts[6] = {digitsAt(c, 0, 4),  digitsAt(c, 5, 2),  digitsAt(c, 8, 2),
                           digitsAt(c, 11, 2), digitsAt(c, 14, 2), digitsAt(c, 17, 2)};
     for (int part : parts)
         if (part < 0)
-            return {};
-    return QDateTime(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]));
+            return false;
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    stamp = Dialect::packStamp(date, time);
+    return true;
 }
 
 } // namespace
 
 QVariant SqliteDialect::fromRead(const QVariant& value) const {
+    qint64 stamp = 0;
+    return readStamp(value, stamp) ? QVariant(unpackStamp(stamp)) : value;
+}
+
+bool SqliteDialect::readStamp(const QVariant& value, qint64& stamp) const {
     if (value.typeId() != QMetaType::QString)
-        return value;
-    const QDateTime stamp = storedStamp(value.toString());
-    return stamp.isValid() ? QVariant(stamp) : value;
+        return false;
+    const QString& text = *static_cast<const QString*>(value.constData());
+    return storedStamp(text.utf16(), text.size(), stamp);
+}
+
+bool SqliteDialect::readStampUtf8(const char* text, int bytes, qint64& stamp) {
+    return storedStamp(text, bytes, stamp);
 }
 
 } // namespace db

@@ -22,8 +22,12 @@ class SqliteDialect : public Dialect {
     QString divide(const QString& a, const QString& b) const override;
     QString dayText(const QString& expr) const override;
     QString enableRole(const QString& role) const override;
+    QString roleLookup() const override;
     QVariant toBind(const QVariant& value) const override;
     QVariant fromRead(const QVariant& value) const override;
+    bool readStamp(const QVariant& value, qint64& stamp) const override;
+    // The same for a text as SQLite's own interface gives it.
+    static bool readStampUtf8(const char* text, int bytes, qint64& stamp);
 };
 
 } // namespace db

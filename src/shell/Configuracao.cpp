@@ -43,10 +43,15 @@ QString Configuracao::valorOuVazio(const QString& chave) {
 QString Configuracao::valor(const QString& chave) {
     const QString path = caminho();
     if (!QFileInfo::exists(path))
-        throw Erro(QString("Arquivo de configuração não encontrado: %1").arg(path));
+        throw Erro(QCoreApplication::translate(
+                       "korva", "Configuração \"%1\" ausente: arquivo de configuração não "
+                                "encontrado: %2")
+                       .arg(chave, path));
     const QString value = valorOuVazio(chave);
     if (value.isEmpty())
-        throw Erro(QString("Configuração \"%1\" ausente no arquivo %2.").arg(chave, path));
+        throw Erro(
+            QCoreApplication::translate("korva", "Configuração \"%1\" ausente no arquivo %2.")
+                .arg(chave, path));
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "shell/Configuracao.h"
+#include "shell/Erro.h"
 #include "shell/TextosGrid.h"
 
 #include <QCoreApplication>
@@ -76,12 +77,23 @@ void TDataModule_Library::sincronizar(const QSqlDatabase& sessaoHost) {
     setIdioma(inteiroOuPadrao(Database1.param("LANGUAGE"), 1));
 }
 
+void habilitarPapel(db::Connection& connection, const QString& papel) {
+    const db::Dialect& dialect = connection.dialect();
+    const QString habilitar = dialect.enableRole(papel);
+    if (habilitar.isEmpty())
+        return; // a server without roles needs neither the role nor its password
+    // The installation must hold the role's password; PostgreSQL itself enables a role by
+    // membership, so the value is not sent.
+    Configuracao::valor("Banco/SenhaPapel");
+    if (db::scalar(dialect.roleLookup(), {{"role", papel}}, connection).toInt() == 0)
+        throw Erro(
+            QCoreApplication::translate("korva", "O servidor de banco de dados não tem o papel %1.")
+                .arg(papel));
+    db::executeDirect(habilitar, connection);
+}
+
 void TDataModule_Library::Database1AfterConnect(db::Connection& connection) {
-    const QString senhaPapel = Configuracao::valor("Banco/SenhaPapel");
-    Q_UNUSED(senhaPapel); // PostgreSQL roles are enabled without a password of their own.
-    const QString role = connection.dialect().enableRole("KORVA_USER");
-    if (!role.isEmpty())
-        db::executeDirect(role, connection);
+    habilitarPapel(connection, "KORVA_USER");
     db::execute(connection.dialect().callProgram("KORVA.SET_NLS_PARAMETERS", {}), {}, connection);
     const double empresa = numeroOuPadrao(connection.param("DEFAULT COMPANY"), 1);
     db::execute(connection.dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",

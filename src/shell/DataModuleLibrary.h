@@ -47,6 +47,10 @@ class TDataModule_Library {
     QMap<QString, QString> textosGrid_;
 };
 
+// Enables the database role for the connection where the server has roles (its password must
+// then be in the installation settings); a role the server lacks is an Erro naming it.
+void habilitarPapel(db::Connection& connection, const QString& papel);
+
 // Converts a parameter text to an integer (or a number) with a default for absent, empty or
 // non-numeric values.
 int inteiroOuPadrao(const QString& texto, int padrao);

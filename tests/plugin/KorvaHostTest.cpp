@@ -77,14 +77,25 @@ TEST(KorvaHostTest, DemoDatabaseConsoleScreenshotAndCommandLine) {
     EXPECT_TRUE(info.out.contains("nome_empresa\tKORVA")) << info.out.toStdString();
 }
 
-TEST(KorvaHostTest, CommandLineWithoutRolePasswordSaysWhatIsMissing) {
+// SQLite has no role to enable: the commands that use no setting run without a settings file.
+TEST(KorvaHostTest, CommandLineOnSqliteNeedsNoSettingsFile) {
     QTemporaryDir dir;
     const QString url = "sqlite:" + dir.filePath("korva.db");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ROTEIRIZACAO_CONFIG", dir.filePath("ausente.ini"));
-    ASSERT_EQ(run(kBin + "/korva-host", {"init-db", "--db", url}, env).code, 0);
+    ASSERT_EQ(
+        run(kBin + "/korva-host", {"init-db", "--db", url, "--demo", "--pedidos", "20"}, env).code,
+        0);
     const Resultado info = run(kBin + "/roteirizacao", {"--db", url, "info"}, env);
-    EXPECT_EQ(info.code, 1);
-    EXPECT_TRUE(info.err.contains("Arquivo de configuração não encontrado"))
-        << info.err.toStdString();
+    EXPECT_EQ(info.code, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains("empresa\t1")) << info.out.toStdString();
+    const Resultado pedidos = run(kBin + "/roteirizacao",
+                                  {"--db", url, "--empresa", "1", "pedidos", "--lista", "pendentes",
+                                   "--de", "01/01/2000", "--ate", "31/12/2099"},
+                                  env);
+    EXPECT_EQ(pedidos.code, 0) << pedidos.err.toStdString();
+    EXPECT_TRUE(pedidos.out.section('\n', 0, 0).split('\t').contains("SEQUENCIAL_PEDIDO"))
+        << pedidos.out.left(200).toStdString();
+    EXPECT_GT(pedidos.out.count('\n'), 1) << pedidos.out.left(200).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("ausente.ini")));
 }

@@ -10,6 +10,8 @@
 #include "support/TestDatabase.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 using namespace shell;
@@ -129,11 +131,12 @@ TEST_P(SessionHandoverTest, ModalConsoleOpensWhenClocksAgree) {
     EXPECT_TRUE(person.texts("warning").isEmpty());
 }
 
-// Connecting by itself: role password from the settings, session settings, default company.
-TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndNeedsRolePassword) {
-    QTemporaryFile ini;
-    ASSERT_TRUE(ini.open());
-    qputenv("ROTEIRIZACAO_CONFIG", ini.fileName().toUtf8());
+// Connecting by itself: the role (and its password from the settings) where the server has
+// roles, session settings, default company. SQLite has no roles and needs no settings file.
+TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndTheRoleWhereThereIsOne) {
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath("roteirizacao.ini");
+    qputenv("ROTEIRIZACAO_CONFIG", ini.toUtf8());
     db::Connection& own = db::Connection::named("own");
     own.setAfterConnect(
         [](db::Connection& c) { Biblioteca::dataModule()->Database1AfterConnect(c); });
@@ -141,27 +144,55 @@ TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndNeedsRolePass
     own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=4"});
     db::Connection::setOpenHook(
         [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
-    try {
-        own.connect();
-        FAIL() << "connected without the role password";
-    } catch (const Erro& e) {
-        EXPECT_TRUE(e.text().contains("Banco/SenhaPapel")) << e.text().toStdString();
+    const auto empresa = [&own] {
+        return db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()",
+                          {}, own)
+            .toInt();
+    };
+    if (backend() == testsupport::Backend::Postgres) {
+        try {
+            own.connect();
+            FAIL() << "enabled the role without its password in the settings";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.text().contains("Banco/SenhaPapel")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(ini)) << e.text().toStdString();
+        }
+        QFile arquivo(ini);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
+        arquivo.close();
     }
-    ini.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
-    ini.flush();
     own.connect();
-    EXPECT_EQ(
-        db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()", {}, own)
-            .toInt(),
-        4);
+    EXPECT_EQ(empresa(), 4);
+    if (backend() == testsupport::Backend::Postgres) {
+        EXPECT_EQ(db::scalar("SELECT CAST(CURRENT_USER AS TEXT)", {}, own).toString(),
+                  "korva_user");
+    }
     own.setParams({"SERVER NAME=" + url(), "DEFAULT COMPANY=x"});
     own.connect();
-    EXPECT_EQ(
-        db::scalar("SELECT " + own.dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "()", {}, own)
-            .toInt(),
-        1);
+    EXPECT_EQ(empresa(), 1);
     own.disconnect();
     db::Connection::setOpenHook({});
+    qunsetenv("ROTEIRIZACAO_CONFIG");
+}
+
+// A role the server lacks is an error naming it, and the session keeps its own user.
+TEST_P(SessionHandoverTest, EnablingARoleTheServerLacksNamesTheRole) {
+    if (backend() != testsupport::Backend::Postgres)
+        GTEST_SKIP() << "SQLite has no roles";
+    QTemporaryFile ini;
+    ASSERT_TRUE(ini.open());
+    ini.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
+    ini.flush();
+    qputenv("ROTEIRIZACAO_CONFIG", ini.fileName().toUtf8());
+    const QString antes = db::scalar("SELECT CAST(CURRENT_USER AS TEXT)").toString();
+    try {
+        habilitarPapel(connection(), "KORVA_PAPEL_AUSENTE");
+        ADD_FAILURE() << "enabled a role the server lacks";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.text().contains("KORVA_PAPEL_AUSENTE")) << e.text().toStdString();
+    }
+    EXPECT_EQ(db::scalar("SELECT CAST(CURRENT_USER AS TEXT)").toString(), antes);
     qunsetenv("ROTEIRIZACAO_CONFIG");
 }
 

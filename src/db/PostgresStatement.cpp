@@ -1,0 +1,248 @@
+#include "db/PostgresStatement.h"
+
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Dialect.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// Type identifiers of the server's built-in types (pg_type.oid).
+enum Oid : unsigned {
+    Bool = 16,
+    Bytea = 17,
+    Int8 = 20,
+    Int2 = 21,
+    Int4 = 23,
+    Regproc = 24,
+    OidType = 26,
+    Xid = 28,
+    Cid = 29,
+    Float4 = 700,
+    Float8 = 701,
+    Date = 1082,
+    Time = 1083,
+    Timestamp = 1114,
+    TimestampTz = 1184,
+    TimeTz = 1266,
+    Numeric = 1700
+};
+
+QMetaType::Type typeOf(unsigned oid) {
+    switch (oid) {
+    case Bool:
+        return QMetaType::Bool;
+    case Int8:
+        return QMetaType::LongLong;
+    case Int2:
+    case Int4:
+    case Regproc:
+    case OidType:
+    case Xid:
+    case Cid:
+        return QMetaType::Int;
+    case Float4:
+    case Float8:
+    case Numeric:
+        return QMetaType::Double;
+    case Date:
+        return QMetaType::QDate;
+    case Time:
+    case TimeTz:
+        return QMetaType::QTime;
+    case Timestamp:
+    case TimestampTz:
+        return QMetaType::QDateTime;
+    case Bytea:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::QString;
+    }
+}
+
+int digits(const char* c, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (c[i] < '0' || c[i] > '9')
+            return -1;
+        value = value * 10 + (c[i] - '0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD HH:MM:SS" (a timestamp(0) in the ISO date style) without a time zone.
+bool wholeSecondStamp(const char* c, int length, qint64& stamp) {
+    if (length != 19 || c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':')
+        return false;
+    const int p[6] = {digits(c, 0, 4),  digits(c, 5, 2),  digits(c, 8, 2),
+                      digits(c, 11, 2), digits(c, 14, 2), digits(c, 17, 2)};
+    for (int part : p)
+        if (part < 0)
+            return false;
+    const QDate date(p[0], p[1], p[2]);
+    const QTime time(p[3], p[4], p[5]);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    stamp = Dialect::packStamp(date, time);
+    return true;
+}
+
+// As the driver reads a value of the type (text format).
+QVariant driverValue(QMetaType::Type type, unsigned oid, const char* text, int length) {
+    const QString string = QString::fromUtf8(text, length);
+    switch (type) {
+    case QMetaType::Bool:
+        return text[0] == 't';
+    case QMetaType::LongLong: // the driver reads a bigint without sign as unsigned
+        if (text[0] == '-')
+            return string.toLongLong();
+        return string.toULongLong();
+    case QMetaType::Int:
+        return string.toInt();
+    case QMetaType::Double: {
+        if (string == "Infinity")
+            return qInf();
+        if (string == "-Infinity")
+            return -qInf();
+        if (string == "NaN")
+            return qQNaN();
+        return string.toDouble();
+    }
+    case QMetaType::QDate:
+        return QDate::fromString(string, Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(string, Qt::ISODate);
+    case QMetaType::QDateTime: {
+        QString iso = string;
+        if (oid == TimestampTz && !iso.endsWith('Z') && iso.size() > 3 &&
+            (iso.at(iso.size() - 3) == '+' || iso.at(iso.size() - 3) == '-'))
+            iso += ":00";
+        return QDateTime::fromString(iso, Qt::ISODate);
+    }
+    case QMetaType::QByteArray: {
+        size_t size = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        const QByteArray value(reinterpret_cast<const char*>(bytes), qsizetype(size));
+        PQfreemem(bytes);
+        return value;
+    }
+    default:
+        return string;
+    }
+}
+
+} // namespace
+
+QString numberPlaceholders(const QString& sql, QStringList& names) {
+    QString out;
+    out.reserve(sql.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == '\'')
+            quoted = !quoted;
+        const bool cast = c == ':' && (i + 1 < sql.size() && sql[i + 1] == ':');
+        if (cast) {
+            out += "::";
+            ++i;
+            continue;
+        }
+        const bool starts = !quoted && c == ':' && i + 1 < sql.size() &&
+                            (sql[i + 1].isLetter() || sql[i + 1] == '_');
+        if (!starts) {
+            out += c;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == '_'))
+            ++end;
+        const QString name = sql.mid(i + 1, end - i - 1).toUpper();
+        if (!names.contains(name))
+            names << name;
+        out += "$" + QString::number(names.indexOf(name) + 1);
+        i = end - 1;
+    }
+    return out;
+}
+
+PGconn* PostgresStatement::handle(Connection& connection) {
+    if (!connection.isConnected() || connection.database().driverName() != "QPSQL")
+        return nullptr;
+    const QVariant native = connection.database().driver()->handle();
+    // Qt names the type after the struct behind libpq's typedef.
+    if (qstrcmp(native.typeName(), "PGconn*") != 0 && qstrcmp(native.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(native.constData());
+}
+
+PostgresStatement::PostgresStatement(PGconn* database, const QString& sql,
+                                     const QVariantMap& values, const Dialect& dialect) {
+    QStringList names;
+    const QByteArray text = numberPlaceholders(sql, names).toUtf8();
+    QVariantMap byName;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        byName[it.key().toUpper().remove(':')] = dialect.toBind(it.value());
+    std::vector<QByteArray> data;
+    std::vector<const char*> pointers;
+    for (const QString& name : names) {
+        const QVariant value = byName.value(name);
+        data.push_back(value.isNull() ? QByteArray()
+                       : value.typeId() == QMetaType::Bool
+                           ? QByteArray(value.toBool() ? "true" : "false")
+                           : value.toString().toUtf8());
+        pointers.push_back(value.isNull() ? nullptr : data.back().constData());
+    }
+    result_ = PQexecParams(database, text.constData(), int(pointers.size()), nullptr,
+                           pointers.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(result_) != PGRES_TUPLES_OK) {
+        const QString error = QString::fromUtf8(PQresultErrorMessage(result_)).trimmed();
+        PQclear(result_);
+        result_ = nullptr;
+        throw DbError(error);
+    }
+}
+
+PostgresStatement::~PostgresStatement() {
+    if (result_)
+        PQclear(result_);
+}
+
+QStringList PostgresStatement::columnNames() const {
+    QStringList names;
+    for (int c = 0; c < PQnfields(result_); ++c)
+        names << QString::fromUtf8(PQfname(result_, c)).toUpper();
+    return names;
+}
+
+int PostgresStatement::readInto(std::vector<DatasetColumn>& columns) {
+    const int rows = PQntuples(result_);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        DatasetColumn& column = columns[c];
+        const unsigned oid = PQftype(result_, int(c));
+        const QMetaType::Type type = typeOf(oid);
+        column.reserve(rows);
+        for (int r = 0; r < rows; ++r) {
+            if (PQgetisnull(result_, r, int(c))) {
+                column.append(QVariant(QMetaType(type)));
+                continue;
+            }
+            const char* text = PQgetvalue(result_, r, int(c));
+            const int length = PQgetlength(result_, r, int(c));
+            qint64 stamp = 0;
+            if (oid == Timestamp && wholeSecondStamp(text, length, stamp))
+                column.appendStamp(stamp);
+            else if (type == QMetaType::QString)
+                column.appendUtf8Text(text, length);
+            else
+                column.append(driverValue(type, oid, text, length));
+        }
+    }
+    return rows;
+}
+
+} // namespace db

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/DatasetColumn.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <vector>
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace db {
+
+class Connection;
+class Dialect;
+
+// A statement run through libpq on the connection's session, its rows read straight into
+// dataset columns with the values Qt's PostgreSQL driver gives (by the column's type: bool,
+// int, qlonglong, double, QDate, QTime, QDateTime in local time, QByteArray, else QString;
+// NULL as a null of that type): the driver's conversion of every value is most of what loading
+// a long list costs. Named placeholders (":NAME") become $1, $2 ...
+class PostgresStatement {
+  public:
+    // The connection's native handle, or nullptr when it is not an open PostgreSQL session.
+    static PGconn* handle(Connection& connection);
+
+    // Runs the statement with the values (bound as Query binds them); throws DbError.
+    PostgresStatement(PGconn* database, const QString& sql, const QVariantMap& values,
+                      const Dialect& dialect);
+    ~PostgresStatement();
+    PostgresStatement(const PostgresStatement&) = delete;
+    PostgresStatement& operator=(const PostgresStatement&) = delete;
+
+    QStringList columnNames() const; // upper case
+    // Appends every row to the columns (one per result column); returns the rows read.
+    int readInto(std::vector<DatasetColumn>& columns);
+
+  private:
+    PGresult* result_ = nullptr;
+};
+
+// ":NAME" placeholders outside quotes and "::" casts become $n, numbered in order of first
+// appearance; names gets the names in that order.
+QString numberPlaceholders(const QString& sql, QStringList& names);
+
+} // namespace db
