@@ -182,7 +182,7 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
         if (contar) {
             ContadorComandos contador(db::Connection::dataBase());
             r = exportar(lista, pasta.filePath("exp"));
-            comandos = contador.terminar(0);
+            comandos = contador.terminar();
         } else {
             r = exportar(lista, pasta.filePath("exp"));
         }

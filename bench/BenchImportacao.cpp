@@ -125,7 +125,7 @@ double importar(const QString& arquivo, QString* comandos) {
     relogio.start();
     const auto r = importacao::processaRetorno(*importacao::formatoDoLayout(3), arquivo, 1, 0);
     const double tempo = relogio.nsecsElapsed() / 1e9;
-    *comandos = contador.terminar(-1);
+    *comandos = contador.terminar();
     shell::setInteracao(nullptr);
     if (r.resultado <= 0)
         throw std::runtime_error(pessoa.mensagens.join(" | ").toStdString());

@@ -47,19 +47,38 @@ void checkBelongsTo(const Arguments& a) {
 std::map<QString, bool> optionsOfUsage(const QString& usage) {
     static const QRegularExpression description("\\s{2,}");
     const QString synopsis = usage.trimmed().split(description).value(0);
-    const QStringList tokens = synopsis.split(' ', Qt::SkipEmptyParts);
+    static const QRegularExpression separators("[\\s|]+");
+    const QStringList tokens = synopsis.split(separators, Qt::SkipEmptyParts);
     std::map<QString, bool> options;
     for (int i = 0; i < tokens.size(); ++i) {
         const QString& token = tokens[i];
-        const QString name = QString(token).remove('[').remove(']');
+        const QString name = QString(token).remove(QRegularExpression("[\\[\\]()]"));
         if (!name.startsWith("--"))
             continue;
         const QString next = tokens.value(i + 1);
-        const bool bare =
-            token.endsWith(']') || next.isEmpty() || next.startsWith('-') || next.startsWith('[');
+        const bool bare = token.endsWith(']') || token.endsWith(')') || next.isEmpty() ||
+                          next.startsWith('-') || next.startsWith('[') || next.startsWith('(');
         options[name.mid(2)] = !bare;
     }
     return options;
+}
+
+int wordsOfUsage(const QString& usage) {
+    static const QRegularExpression description("\\s{2,}");
+    const QStringList tokens =
+        usage.trimmed().split(description).value(0).split(' ', Qt::SkipEmptyParts);
+    const auto options = optionsOfUsage(usage);
+    int words = 0;
+    for (int i = 1; i < tokens.size(); ++i) {
+        const QString name = QString(tokens[i]).remove(QRegularExpression("[\\[\\]()]"));
+        if (name == "|")
+            ++i; // another form of the same command follows: its name is no word
+        else if (name.startsWith("--"))
+            i += options.count(name.mid(2)) && options.at(name.mid(2)) ? 1 : 0;
+        else
+            ++words;
+    }
+    return words;
 }
 
 Arguments parseArguments(const QStringList& raw) {
@@ -88,8 +107,8 @@ Arguments parseArguments(const QStringList& raw) {
         a.options[name] = raw[++i];
     }
     checkBelongsTo(a);
-    if (!a.words.isEmpty())
-        throw shell::Erro("Argumento inesperado: " + a.words.first());
+    if (a.words.size() > wordsOfUsage(commands().at(a.command).usage))
+        throw shell::Erro("Argumento inesperado: " + a.words.last());
     return a;
 }
 

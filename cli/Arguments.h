@@ -20,5 +20,7 @@ Arguments parseArguments(const QStringList& raw);
 // The options a usage line shows, before its description (two or more blanks end the
 // synopsis): "--name VALUE" takes a value, a bare "--name" or "[--name]" does not.
 std::map<QString, bool> optionsOfUsage(const QString& usage);
+// How many plain words (not options nor their values) a command's usage line takes.
+int wordsOfUsage(const QString& usage);
 
 } // namespace cli

@@ -130,17 +130,17 @@ BEGIN
   DELETE FROM korva_fis.inconsistencia_contabil_pendente;
 END $$
 /
--- Key lists: the session is the backend (its process id and start time, so a later backend
--- with the same process id is another session). The view is updatable: inserted rows get the
--- session by default and a delete reaches only the session's own rows.
+-- Key lists: the session is the backend (its process id and the moment it first asked, kept
+-- for the backend's life, so a later backend with the same process id is another session; the
+-- statistics views would hide the start time from a role without the right to read them). The
+-- view is updatable: inserted rows get the session by default and a delete reaches only the
+-- session's own rows.
 CREATE FUNCTION korva.sessao_clausula_in() RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_sessao text := current_setting('korva.sessao', true);
 BEGIN
   IF v_sessao IS NULL OR v_sessao = '' THEN
-    SELECT pg_backend_pid() || '-' || extract(epoch FROM a.backend_start)::text
-      INTO v_sessao
-      FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
+    v_sessao := pg_backend_pid() || '-' || extract(epoch FROM clock_timestamp())::text;
     PERFORM set_config('korva.sessao', v_sessao, false);
   END IF;
   RETURN v_sessao;

@@ -86,13 +86,14 @@ TEST_P(ExportacaoJanelaTest, GerarExportsTheVisibleMarkedOrdersAndRefreshesThePe
     EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
 }
 
-TEST_P(ExportacaoJanelaTest, GerarOnAMonitoringCompanySaysTheSendIsNotAvailable) {
+// "Enviar" of a Ravex 2.0 company sends the current order through the monitoring window.
+TEST_P(ExportacaoJanelaTest, GerarOnAMonitoringCompanyHandsOverToTheMonitoringWindow) {
     db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 4");
     abrir();
     localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
     parte<widgets::DataGrid>(*janela, "cxGridPendentes")->setMarked(0, true);
     QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
-    EXPECT_EQ(pessoa.texts("warning").size(), 1);
+    EXPECT_TRUE(pessoa.modalClasses.contains("TF_IntegracaoMonitoramentoViagens"));
     EXPECT_TRUE(pessoa.texts("confirm").isEmpty());
     EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
     EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());

@@ -59,6 +59,7 @@ void ImportFixture::SetUp() {
     DatabaseTest::SetUp();
     if (IsSkipped())
         return;
+    insert("KORVA_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "Empresa"}});
     insert("KORVA_VEN.PARAMETROS", {{"CODIGO_EMPRESA", 1},
                                     {"LAYOUT_EXPORTACAO_DADOS", 3},
                                     {"FRETE_PADRAO", "1"},

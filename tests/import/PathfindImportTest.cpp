@@ -142,8 +142,7 @@ TEST_P(PathfindImportTest, TollIsPostedAsTravelExpenseOfTheManifest) {
     db::execute("UPDATE KORVA_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5");
     insert("KORVA_FRO.TIPO_DESPESA",
            {{"SEQUENCIAL_TIPO_DESPESA", 3}, {"ID_GRUPO_DESPESA", 8}, {"NECESSITA_APROVACAO", 1}});
-    insert("KORVA_FIS.EMPRESA",
-           {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "Empresa"}, {"CGC", "111"}});
+    db::execute("UPDATE KORVA_FIS.EMPRESA SET CGC = '111' WHERE CODIGO_EMPRESA = 1");
     insert("KORVA_VEN.ENTIDADE", {{"ID_ENTIDADE", 40}, {"CPF_CNPJ", "111"}});
     insert("KORVA_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 90}, {"ID_ENTIDADE", 40}});
     parametros({{"ID_CATEGORIA_VIAGEM", 6}});
