@@ -124,6 +124,15 @@ TEST_P(ConsoleWindowTest, LayoutDecidesCaptionAndControls) {
     EXPECT_THAT(erros, ::testing::IsEmpty());
 }
 
+// The console opens maximised; its normal geometry, the one a restore returns to, keeps the
+// design size.
+TEST_P(ConsoleWindowTest, OpensMaximisedAndRestoresToTheDesignSize) {
+    empresaDaSessao(1);
+    Console& w = abrir();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.normalGeometry().size(), QSize(1024, 588));
+}
+
 TEST_P(ConsoleWindowTest, SwitchingCompanyShowsItsControlsButKeepsTheCaption) {
     empresa(2, "BETA", 3);
     layoutDaEmpresa(1, 1);

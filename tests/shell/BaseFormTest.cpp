@@ -1,7 +1,9 @@
 #include "shell/ui/C_Form5.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -48,6 +50,22 @@ TEST(BaseFormTest, FrameHasSairWithHintAndEscCloses) {
     EXPECT_EQ(form.B_Sair->toolTip(), "Fechar a tela");
     showActive(form);
     QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+// A right-click on the form opens its context menu, whose "&Sair" closes the form.
+TEST(BaseFormTest, RightClickOffersSairWhichCloses) {
+    Form form;
+    showActive(form);
+    const QPoint at(5, form.height() - 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form.mapToGlobal(at));
+    QApplication::sendEvent(&form, &click);
+    auto* menu = form.findChild<QMenu*>("PopupMenu3");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "&Sair");
+    menu->actions()[0]->trigger();
     EXPECT_FALSE(form.isVisible());
 }
 

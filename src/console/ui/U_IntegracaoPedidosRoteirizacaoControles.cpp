@@ -23,7 +23,8 @@ using console::ui::conjunto;
 void TF_IntegracaoPedidosRoteirizacao::criarControles() {
     setWindowTitle("Integração Roteirização");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    resize(1024, 588);
+    resize(1024, 588); // the design size, the one a restore returns to
+    setWindowState(windowState() | Qt::WindowMaximized);
     B_Localizar = addToolButton("B_Localizar", "&Localizar", "Localizar Pedidos");
     B_Gerar = addToolButton("B_Gerar", "&Gerar", "Gerar Arquivo Exportação");
     B_ProcessarRetorno =

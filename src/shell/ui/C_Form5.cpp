@@ -68,6 +68,10 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     Sair1->setShortcutContext(Qt::WindowShortcut);
     addAction(Sair1);
     connect(Sair1, &QAction::triggered, this, shell::guard(this, &TF_Single_Form5::Sair1Click));
+    // A right-click anywhere a control does not take it offers "&Sair".
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });
 
     qApp->installEventFilter(this);
 }
