@@ -1,7 +1,7 @@
 #include "roteirizacao.h"
 
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
-#include "plugin/Biblioteca.h"
+#include "plugin/ui/Biblioteca.h"
 #include "shell/Configuracao.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
-#include "plugin/Biblioteca.h"
+#include "plugin/ui/Biblioteca.h"
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/Erro.h"

@@ -1,4 +1,4 @@
-#include "plugin/Biblioteca.h"
+#include "plugin/ui/Biblioteca.h"
 
 #include "shell/DataModuleLibrary.h"
 #include "shell/Guard.h"
