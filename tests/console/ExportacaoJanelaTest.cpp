@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "support/Parte.h"
+#include "support/Roteirizacao.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ProgressPanel.h"
 
@@ -42,21 +43,11 @@ class ExportacaoJanelaTest : public ConsoleFixture {
 
     // roteirizacao, run as a separate program on the test's database.
     int exportar(const QStringList& argumentos, QString* saida = nullptr) {
-        QTemporaryFile configuracao;
-        EXPECT_TRUE(configuracao.open());
-        configuracao.write("[Banco]\nSenhaPapel=papel\n");
-        configuracao.flush();
-        QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("ROTEIRIZACAO_CONFIG", configuracao.fileName());
-        processo.setProcessEnvironment(ambiente);
-        processo.start(QString(KORVA_BINARY_DIR) + "/roteirizacao",
-                       QStringList{"--db", url(), "--empresa", "1"} + argumentos);
-        processo.waitForFinished(60000);
+        const auto r = testsupport::executarRoteirizacao(
+            QStringList{"--db", url(), "--empresa", "1"} + argumentos);
         if (saida)
-            *saida = QString::fromUtf8(processo.readAllStandardOutput() +
-                                       processo.readAllStandardError());
-        return processo.exitCode();
+            *saida = r.saida + r.erro;
+        return r.codigo;
     }
 
     QTemporaryDir pasta;

@@ -1,4 +1,5 @@
 #include "PedidosFixture.h"
+#include "support/Roteirizacao.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,24 +20,8 @@ class PedidosCommandTest : public PedidosFixture {
     };
 
     Saida executar(const QStringList& argumentos) {
-        const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
-        EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
-        QTemporaryFile configuracao;
-        EXPECT_TRUE(configuracao.open());
-        configuracao.write("[Banco]\nSenhaPapel=papel\n");
-        configuracao.flush();
-        QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("ROTEIRIZACAO_CONFIG", configuracao.fileName());
-        processo.setProcessEnvironment(ambiente);
-        processo.start(programa, QStringList{"--db", url()} + argumentos);
-        processo.waitForFinished(60000);
-        Saida saida;
-        saida.codigo = processo.exitCode();
-        saida.linhas =
-            QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        saida.erro = QString::fromUtf8(processo.readAllStandardError());
-        return saida;
+        const auto r = testsupport::executarRoteirizacao(QStringList{"--db", url()} + argumentos);
+        return {r.codigo, r.linhas(), r.erro};
     }
 
     // The named cells of each order line.

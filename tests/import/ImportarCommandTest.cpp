@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "peers/FakeVisilogRotas.h"
+#include "support/Roteirizacao.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,21 +16,10 @@ class ImportarCommandTest : public ImportFixture {
     };
 
     Saida executar(const QStringList& argumentos, const QString& configuracao = {}) {
-        const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
-        EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
-        QTemporaryFile config;
-        EXPECT_TRUE(config.open());
-        config.write("[Banco]\nSenhaPapel=papel\n" + configuracao.toUtf8());
-        config.flush();
-        QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("ROTEIRIZACAO_CONFIG", config.fileName());
-        processo.setProcessEnvironment(ambiente);
-        processo.start(programa,
-                       QStringList{"--db", url(), "--empresa", "1", "importar"} + argumentos);
-        processo.waitForFinished(60000);
-        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-                QString::fromUtf8(processo.readAllStandardError())};
+        const auto r = testsupport::executarRoteirizacao(
+            QStringList{"--db", url(), "--empresa", "1", "importar"} + argumentos,
+            "[Banco]\nSenhaPapel=papel\n" + configuracao.toUtf8());
+        return {r.codigo, r.saida, r.erro};
     }
 };
 KORVA_BOTH_BACKENDS(ImportarCommandTest);

@@ -1,4 +1,5 @@
 #include "MonitoramentoFixture.h"
+#include "support/Roteirizacao.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,21 +20,8 @@ class MonitoramentoCommandTest : public MonitoramentoFixture {
     };
 
     Saida executar(const QStringList& argumentos) {
-        const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
-        EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
-        QTemporaryFile configuracao;
-        EXPECT_TRUE(configuracao.open());
-        configuracao.write("[Banco]\nSenhaPapel=papel\n");
-        configuracao.flush();
-        QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("ROTEIRIZACAO_CONFIG", configuracao.fileName());
-        processo.setProcessEnvironment(ambiente);
-        processo.start(programa, QStringList{"--db", url()} + argumentos);
-        processo.waitForFinished(60000);
-        return {
-            processo.exitCode(),
-            QString::fromUtf8(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)};
+        const auto r = testsupport::executarRoteirizacao(QStringList{"--db", url()} + argumentos);
+        return {r.codigo, r.linhas()};
     }
 };
 KORVA_BOTH_BACKENDS(MonitoramentoCommandTest);

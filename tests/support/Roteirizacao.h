@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// What a run of the built command line gave.
+struct SaidaRoteirizacao {
+    int codigo = -1;
+    QString saida;
+    QString erro;
+    QStringList linhas() const { return saida.split('\n', Qt::SkipEmptyParts); }
+};
+
+// Runs the built `roteirizacao` with the arguments and a settings file of the given content,
+// as a person runs it (killed after a minute).
+SaidaRoteirizacao
+executarRoteirizacao(const QStringList& argumentos,
+                     const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+
+} // namespace testsupport
