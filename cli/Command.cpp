@@ -16,6 +16,14 @@ QString Context::required(const QString& name) const {
     return it->second;
 }
 
+QDate Context::requiredDate(const QString& name) const {
+    const QString texto = required(name);
+    const QDate valor = QDate::fromString(texto, "dd/MM/yyyy");
+    if (!valor.isValid())
+        throw shell::Erro("Data inválida em --" + name + ": " + texto);
+    return valor;
+}
+
 static std::map<QString, Command>& registry() {
     static std::map<QString, Command> all;
     return all;

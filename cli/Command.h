@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -18,6 +19,8 @@ struct Context {
 
     QString option(const QString& name, const QString& fallback = {}) const;
     QString required(const QString& name) const; // throws shell::Erro when absent
+    // A required "DD/MM/YYYY" option; throws shell::Erro naming it when it is not a date.
+    QDate requiredDate(const QString& name) const;
 };
 
 struct Command {

@@ -13,14 +13,6 @@
 
 namespace {
 
-QDate data(cli::Context& c, const QString& opcao) {
-    const QString texto = c.required(opcao);
-    const QDate valor = QDate::fromString(texto, "dd/MM/yyyy");
-    if (!valor.isValid())
-        throw shell::Erro("Data inválida em --" + opcao + ": " + texto);
-    return valor;
-}
-
 int empresa(cli::Context& c) {
     const QString texto = c.option("empresa");
     bool ok = false;
@@ -69,8 +61,8 @@ int runExportar(cli::Context& c) {
         throw shell::Erro("Lista desconhecida: " + nome + " (use pendentes ou enviados)");
     exportacao::EntradaExportacao e;
     e.empresa = empresa(c);
-    e.inicio = data(c, "de");
-    e.fim = data(c, "ate");
+    e.inicio = c.requiredDate("de");
+    e.fim = c.requiredDate("ate");
     e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");
     e.diretorio = parametro(e.empresa, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
     db::Dataset lista;

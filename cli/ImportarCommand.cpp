@@ -9,13 +9,6 @@
 
 namespace {
 
-QString data(cli::Context& c, const QString& opcao) {
-    const QString texto = c.required(opcao);
-    if (!QDate::fromString(texto, "dd/MM/yyyy").isValid())
-        throw shell::Erro("Data inválida em --" + opcao + ": " + texto);
-    return texto;
-}
-
 int empresa(cli::Context& c) {
     const QString texto = c.option("empresa");
     bool ok = true;
@@ -42,7 +35,9 @@ int runImportar(cli::Context& c) {
         imprimir(c, r);
         return r.resultado > 0 ? 0 : 1;
     }
-    const auto r = importacao::importarRotasVisilog(codigo, data(c, "de"), data(c, "ate"));
+    const auto r =
+        importacao::importarRotasVisilog(codigo, c.requiredDate("de").toString("dd/MM/yyyy"),
+                                         c.requiredDate("ate").toString("dd/MM/yyyy"));
     if (!r)
         return 1;
     imprimir(c, *r);

@@ -9,14 +9,6 @@
 
 namespace {
 
-QDate data(cli::Context& c, const QString& opcao) {
-    const QString texto = c.required(opcao);
-    const QDate valor = QDate::fromString(texto, "dd/MM/yyyy");
-    if (!valor.isValid())
-        throw shell::Erro("Data inválida em --" + opcao + ": " + texto);
-    return valor;
-}
-
 int empresa(cli::Context& c) {
     const QString texto = c.option("empresa");
     if (texto.isEmpty())
@@ -51,8 +43,8 @@ int runPedidos(cli::Context& c) {
     if (!lista)
         throw shell::Erro("Lista desconhecida: " + nome +
                           " (use pendentes, inconsistentes ou enviados)");
-    const QDate inicio = data(c, "de");
-    const QDate fim = data(c, "ate");
+    const QDate inicio = c.requiredDate("de");
+    const QDate fim = c.requiredDate("ate");
     if (inicio > fim)
         throw shell::Erro("A data de --de (" + c.required("de") + ") é posterior à de --ate (" +
                           c.required("ate") + ").");
