@@ -19,5 +19,13 @@
         <source>Porta do gerenciador de documentos (EDOC_PORTA) em branco.</source>
         <translation>Port of the document manager (EDOC_PORTA) is blank.</translation>
     </message>
+    <message>
+        <source>Consultando Pedido...</source>
+        <translation>Checking order...</translation>
+    </message>
+    <message>
+        <source>Consultando o Pedido... %1</source>
+        <translation>Checking order... %1</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Porta do gerenciador de documentos (EDOC_PORTA) em branco.</source>
         <translation>Puerto del gestor de documentos (EDOC_PORTA) en blanco.</translation>
     </message>
+    <message>
+        <source>Consultando Pedido...</source>
+        <translation>Consultando pedido...</translation>
+    </message>
+    <message>
+        <source>Consultando o Pedido... %1</source>
+        <translation>Consultando el pedido... %1</translation>
+    </message>
 </context>
 </TS>

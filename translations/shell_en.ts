@@ -15,5 +15,33 @@
         <source>Configuração &quot;%1&quot; ausente no arquivo %2.</source>
         <translation>Setting &quot;%1&quot; missing in the file %2.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Export grid data</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,33 @@
         <source>Configuração &quot;%1&quot; ausente no arquivo %2.</source>
         <translation>Configuración &quot;%1&quot; ausente en el archivo %2.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Exportar datos de la cuadrícula</translation>
+    </message>
 </context>
 </TS>

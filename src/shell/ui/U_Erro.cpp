@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "shell/InconsistenciasContabeis.h"
 #include "shell/Interacao.h"
+#include "shell/ui/Traducao.h"
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ void TF_Erro::Translate(const QString& mensagem) {
         texto = mensagem;
     }
     Memo1->setPlainText(texto);
+    shell::traduzirJanela(this);
     shell::interacao().showModal(this);
 }
 
