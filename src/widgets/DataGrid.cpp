@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 #include "shell/ui/Traducao.h"
 #include "widgets/FilterBar.h"
 #include "widgets/FooterBar.h"
@@ -91,7 +92,7 @@ void DataGrid::setColumns(const QVector<GridColumn>& columns) {
 int DataGrid::requireColumn(const QString& field) const {
     const int column = model_->columns().indexOf(field);
     if (column < 0)
-        throw shell::Erro("Coluna não encontrada no grid: " + field);
+        throw shell::Erro(shell::tr("Coluna não encontrada no grid: %1").arg(field));
     return column;
 }
 

@@ -285,6 +285,23 @@ TEST_P(IdiomasTest, EveryWindowSpeaksTheChosenLanguage) {
         << "windows no entry point opens: " << semEntrada.join(", ").toStdString();
 }
 
+// The Ravex 2.0 console sends through the monitoring window whatever its "Enviar" reads.
+TEST_P(IdiomasTest, TranslatedSendCaptionStillSendsThroughTheMonitoringWindow) {
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET ID_API_RAVEX = NULL WHERE CODIGO_EMPRESA = 4");
+    modulo->setIdioma(3);
+    empresaDaSessao(4);
+    TF_IntegracaoPedidosRoteirizacao console;
+    console.show();
+    QApplication::processEvents();
+    auto* gerar = console.findChild<QAbstractButton*>("B_Gerar");
+    ASSERT_TRUE(gerar);
+    EXPECT_EQ(gerar->text(), "Send");
+    gerar->click();
+    EXPECT_EQ(pessoa.modalClasses, QStringList{"TF_IntegracaoMonitoramentoViagens"});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    modulo->setIdioma(1);
+}
+
 // Qt's own buttons follow the interface language (the distribution's translation of Qt).
 TEST_P(IdiomasTest, MessageBoxButtonsFollowTheLanguage) {
     struct Caso {

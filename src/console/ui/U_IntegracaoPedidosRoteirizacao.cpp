@@ -110,8 +110,8 @@ int TF_IntegracaoPedidosRoteirizacao::codigoEmpresa() const {
     bool ok = false;
     const int codigo = cmbEmpresa->currentData().toString().toInt(&ok);
     if (!ok)
-        throw shell::Erro("'" + cmbEmpresa->currentData().toString() +
-                          "' não é um valor inteiro válido");
+        throw shell::Erro(shell::traduzir("'%1' não é um valor inteiro válido")
+                              .arg(cmbEmpresa->currentData().toString()));
     return codigo;
 }
 

@@ -77,7 +77,8 @@ void TF_Erro::Translate(const QString& mensagem) {
     } catch (const std::exception&) {
         texto = mensagem;
     }
-    Memo1->setPlainText(texto);
+    // A message of the plug-in's own (Portuguese) in the interface language.
+    Memo1->setPlainText(shell::traduzir(texto));
     shell::traduzirJanela(this);
     shell::interacao().showModal(this);
 }
