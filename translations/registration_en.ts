@@ -27,5 +27,9 @@
         <source>Consultando o Pedido... %1</source>
         <translation>Checking order... %1</translation>
     </message>
+    <message>
+        <source>Resposta não guardada no cache de consultas: %1</source>
+        <translation>Answer not kept in the lookup cache: %1</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>Consultando o Pedido... %1</source>
         <translation>Consultando el pedido... %1</translation>
     </message>
+    <message>
+        <source>Resposta não guardada no cache de consultas: %1</source>
+        <translation>Respuesta no guardada en la caché de consultas: %1</translation>
+    </message>
 </context>
 </TS>
