@@ -33,6 +33,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -283,6 +284,30 @@ TEST_P(IdiomasTest, EveryWindowSpeaksTheChosenLanguage) {
             semEntrada << classe;
     EXPECT_TRUE(semEntrada.isEmpty())
         << "windows no entry point opens: " << semEntrada.join(", ").toStdString();
+}
+
+// The error form lives from library load on and is shown many times: each time it speaks the
+// language chosen then, translating from its Portuguese source, as does a message of ours.
+TEST_P(IdiomasTest, TheProcessWideErrorFormFollowsEachSwitch) {
+    TF_Erro erro;
+    struct Caso {
+        int idioma;
+        QString titulo, copiar, fechar, mensagem;
+    };
+    const QVector<Caso> casos{
+        {1, "Mensagem", "Copiar informações técnicas", "Fechar", "Tipo de dado inválido!"},
+        {3, "Message", "Copy technical information", "Close", "Invalid data type!"},
+        {2, "Mensaje", "Copiar información técnica", "Cerrar", "¡Tipo de dato no válido!"},
+        {1, "Mensagem", "Copiar informações técnicas", "Fechar", "Tipo de dado inválido!"}};
+    for (const Caso& c : casos) {
+        modulo->setIdioma(c.idioma);
+        erro.Translate("Tipo de dado inválido!");
+        EXPECT_EQ(erro.windowTitle(), c.titulo) << c.idioma;
+        EXPECT_EQ(erro.Copiarinformaestcnicas1->text(), c.copiar) << c.idioma;
+        EXPECT_EQ(erro.Fechar1->text(), c.fechar) << c.idioma;
+        EXPECT_EQ(erro.Memo1->toPlainText(), c.mensagem) << c.idioma;
+        erro.hide();
+    }
 }
 
 // The Ravex 2.0 console sends through the monitoring window whatever its "Enviar" reads.
