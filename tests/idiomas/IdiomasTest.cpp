@@ -27,6 +27,8 @@
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GridPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,6 +142,14 @@ std::vector<Entrada> IdiomasTest::entradas() {
                      }});
     lista.push_back({"inconsistências contábeis",
                      [] { return mostrar(new TF_ProcessarContabilizacaoInconsistencia); }});
+    lista.push_back({"visualização de impressão", [] {
+                         auto dono = std::make_shared<QWidget>();
+                         auto* grade = new widgets::DataGrid(dono.get());
+                         grade->setColumns({widgets::GridColumn::of("PEDIDO", "Pedido")});
+                         (new widgets::GridPrinter(grade, dono.get()))->preview(false, dono.get());
+                         QApplication::processEvents();
+                         return std::static_pointer_cast<QObject>(dono);
+                     }});
     lista.push_back({"erro", [] {
                          auto erro = std::make_shared<TF_Erro>();
                          erro->Translate("ORA-00001: unique constraint violated");
@@ -277,6 +287,9 @@ TEST_P(IdiomasTest, EveryWindowSpeaksTheChosenLanguage) {
     EXPECT_TRUE(lista.isEmpty()) << lista.size() << " texts in another language:\n"
                                  << lista.join('\n').toStdString();
     EXPECT_GT(pt.size(), 300); // the walk reached the windows' controls
+
+    for (const char* doQt : {"QMessageBox", "QFileDialog", "QPrintPreviewDialog"})
+        EXPECT_TRUE(classes.contains(doQt)) << doQt;
 
     QStringList semEntrada;
     for (const QString& classe : classesDeJanela())
