@@ -5,6 +5,7 @@
 
 #include "db/Query.h"
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 
 namespace shell {
 
@@ -32,9 +33,9 @@ double ProximoSequencial(const QString& sequencia) {
     } catch (const db::DbError& e) {
         if (e.connectionLost())
             throw;
-        throw Erro("Sequence " + nome + " não existe!");
+        throw Erro(tr("Sequence %1 não existe!").arg(nome));
     } catch (...) {
-        throw Erro("Sequence " + nome + " não existe!");
+        throw Erro(tr("Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -119,7 +120,7 @@ QString comoTexto(const QVariant& valor) {
 void InsereClausulaIn(int chave, const QVariant& valor) {
     const QString coluna = colunaDoValor(valor);
     if (coluna.isEmpty())
-        throw Erro("Tipo de dado inválido!");
+        throw Erro(tr("Tipo de dado inválido!"));
     db::Query query("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
                     "\nVALUES ( :CHAVE , :DADOS )");
     query.bind("CHAVE", chave);
