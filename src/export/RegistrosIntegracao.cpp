@@ -5,21 +5,44 @@
 #include "db/Query.h"
 #include "shell/QueryHelpers.h"
 
+#include <memory>
+
 namespace exportacao {
 
 namespace {
 
-// Update by key, else insert: one statement when the record exists.
-void gravar(const QString& atualiza, const QString& insere, const QVariantMap& valores) {
-    db::Query update(atualiza);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        if (atualiza.contains(":" + it.key()))
-            update.bind(it.key(), it.value());
-    update.exec();
-    if (update.rowsAffected() > 0)
-        return;
-    db::execute(insere, valores);
-}
+// The record statements of one list: an identifier drawn for every entry, the update by key and,
+// when it updated no row, the insert. Each is prepared on its first use and bound again for
+// every entry, so that a list of n entries prepares each statement once.
+class Gravacao {
+  public:
+    Gravacao(const QString& sequencia, QString colunaId, QString atualiza, QString insere)
+        : sequencia_(sequencia), colunaId_(std::move(colunaId)), atualiza_(std::move(atualiza)),
+          insere_(std::move(insere)) {}
+
+    void gravar(QVariantMap valores) {
+        valores[colunaId_] = qint64(sequencia_.proximo());
+        executar(update_, atualiza_, valores);
+        if (update_->rowsAffected() > 0)
+            return;
+        executar(insert_, insere_, valores);
+    }
+
+  private:
+    static void executar(std::unique_ptr<db::Query>& query, const QString& sql,
+                         const QVariantMap& valores) {
+        if (!query)
+            query = std::make_unique<db::Query>(sql);
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            if (sql.contains(":" + it.key()))
+                query->bind(it.key(), it.value());
+        query->exec();
+    }
+
+    shell::Sequencia sequencia_;
+    QString colunaId_, atualiza_, insere_;
+    std::unique_ptr<db::Query> update_, insert_;
+};
 
 // The statements of a loop share one transaction, so that a long list does not pay a commit per
 // statement; each step is a savepoint, and on a failure the steps done before it are committed
@@ -63,33 +86,39 @@ qint64 comoNumero(const QString& texto) {
     return texto.trimmed().toLongLong();
 }
 
-void gravarPedido(const TEntradaPedido& pedido, const QString& arquivo) {
-    const double id = shell::ProximoSequencial("KORVA_VEN.SQ_PEDIDO_INTEGRACAO");
-    gravar("UPDATE KORVA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
-           "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-           "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-           "INSERT INTO KORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
-           "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, "
-           ":SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-           {{"ID_PEDIDO_INTEGRACAO", qint64(id)},
-            {"NOME_ARQUIVO", arquivo},
-            {"SEQUENCIAL_PEDIDO", comoNumero(pedido.numeroPedido())},
-            {"SITUACAO_PEDIDO", pedido.situacaoPedido()},
-            {"SITUACAO_INTEGRACAO", pedido.situacaoIntegracao()}});
+Gravacao gravacaoPedidos() {
+    return Gravacao(
+        "KORVA_VEN.SQ_PEDIDO_INTEGRACAO", "ID_PEDIDO_INTEGRACAO",
+        "UPDATE KORVA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
+        "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
+        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+        "INSERT INTO KORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
+        "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, "
+        ":SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)");
 }
 
-void gravarCliente(const TClienteRastreador& cliente, const QString& arquivo) {
-    const double id = shell::ProximoSequencial("KORVA_VEN.SQ_CLIENTE_INTEGRACAO");
-    gravar("UPDATE KORVA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = "
-           ":SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-           "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-           "INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, "
-           "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, "
-           ":CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-           {{"ID_CLIENTE_INTEGRACAO", qint64(id)},
-            {"NOME_ARQUIVO", arquivo},
+QVariantMap valoresPedido(const TEntradaPedido& pedido, const QString& arquivo) {
+    return {{"NOME_ARQUIVO", arquivo},
+            {"SEQUENCIAL_PEDIDO", comoNumero(pedido.numeroPedido())},
+            {"SITUACAO_PEDIDO", pedido.situacaoPedido()},
+            {"SITUACAO_INTEGRACAO", pedido.situacaoIntegracao()}};
+}
+
+Gravacao gravacaoClientes() {
+    return Gravacao("KORVA_VEN.SQ_CLIENTE_INTEGRACAO", "ID_CLIENTE_INTEGRACAO",
+                    "UPDATE KORVA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = "
+                    ":SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
+                    "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+                    "INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, "
+                    "CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES "
+                    "(:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, "
+                    ":NOME_ARQUIVO)");
+}
+
+QVariantMap valoresCliente(const TClienteRastreador& cliente, const QString& arquivo) {
+    return {{"NOME_ARQUIVO", arquivo},
             {"CODIGO_CLIENTE", comoNumero(cliente.FCNPJ)},
-            {"SITUACAO_INTEGRACAO", cliente.FSituacaoIntegracao}});
+            {"SITUACAO_INTEGRACAO", cliente.FSituacaoIntegracao}};
 }
 
 } // namespace
@@ -117,9 +146,10 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
     int gravados = 0;
     try {
         Lote lote;
+        Gravacao gravacao = gravacaoPedidos();
         for (int i = 0; i < pedidos.count(); ++i) {
             if (const auto* pedido = pedidos.como<TEntradaPedido>(i)) {
-                lote.passo([&] { gravarPedido(*pedido, arquivo); });
+                lote.passo([&] { gravacao.gravar(valoresPedido(*pedido, arquivo)); });
                 ++gravados;
             }
         }
@@ -137,11 +167,12 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
 int atualizarClienteIntegracao(const ListaEntradas& clientes, const QString& arquivo) {
     int gravados = 0;
     Lote lote;
+    Gravacao gravacao = gravacaoClientes();
     for (int i = 0; i < clientes.count(); ++i) {
         const auto* cliente = clientes.como<TClienteRastreador>(i);
         if (!cliente)
             continue;
-        lote.passo([&] { gravarCliente(*cliente, arquivo); });
+        lote.passo([&] { gravacao.gravar(valoresCliente(*cliente, arquivo)); });
         ++gravados;
     }
     lote.concluir();

@@ -21,21 +21,35 @@ QDateTime DataServidor() {
     return query.value("Data").toDateTime();
 }
 
-double ProximoSequencial(const QString& sequencia) {
-    const QString nome = sequencia.trimmed();
+Sequencia::Sequencia(const QString& sequencia) : nome_(sequencia.trimmed()) {}
+
+Sequencia::~Sequencia() = default;
+
+double Sequencia::proximo() {
     try {
-        db::Query query("SELECT " + dialect().nextValue(nome) + " AS SEQUENCIAL");
-        query.exec();
-        if (!query.next())
-            throw Erro(nome);
-        return query.value("SEQUENCIAL").toDouble();
+        if (!query_)
+            query_ = std::make_unique<db::Query>("SELECT " + dialect().nextValue(nome_) +
+                                                 " AS SEQUENCIAL");
+        query_->exec();
+        if (!query_->next())
+            throw Erro(nome_);
+        const double valor = query_->value(0).toDouble();
+        while (query_->next()) {
+        }
+        return valor;
     } catch (const db::DbError& e) {
+        query_.reset();
         if (e.connectionLost())
             throw;
-        throw Erro("Sequence " + nome + " não existe!");
+        throw Erro("Sequence " + nome_ + " não existe!");
     } catch (...) {
-        throw Erro("Sequence " + nome + " não existe!");
+        query_.reset();
+        throw Erro("Sequence " + nome_ + " não existe!");
     }
+}
+
+double ProximoSequencial(const QString& sequencia) {
+    return Sequencia(sequencia).proximo();
 }
 
 QString UsuarioBanco() {
