@@ -13,6 +13,7 @@
 #include "shell/Interacao.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace exportacao {
 
@@ -33,6 +34,7 @@ struct Execucao {
     ListaEntradas pedidos;
     ListaEntradas clientes;
     ResultadoExportacao resultado;
+    QSet<QString> clientesVistos; // looked up once per run: their record does not change
 
     ~Execucao() {
         liberarLista(pedidos);
@@ -101,8 +103,9 @@ void Execucao::generico() {
 // re-send sends every client as "A".
 void Execucao::visilogCliente(int linha) {
     const QString codigo = texto(*e.pedidos, linha, "CODIGO_CLIENTE");
-    if (clientes.contem(codigo))
+    if (clientes.contem(codigo) || clientesVistos.contains(codigo))
         return;
+    clientesVistos.insert(codigo);
     QString idEntrada = "A";
     if (!reenvio()) {
         const QVariant situacao = situacaoClienteIntegrado(codigo);
@@ -214,7 +217,7 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
         throw shell::Erro("Lista de pedidos não informada.");
     if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
         return {};
-    Execucao run{entrada, lista, {}, {}, {}};
+    Execucao run{entrada, lista, {}, {}, {}, {}};
     const int layout = entrada.layout.toInt();
     try {
         if (layout == 1)

@@ -130,15 +130,25 @@ QString comoTexto(const QVariant& valor) {
 
 } // namespace
 
-void InsereClausulaIn(int chave, const QVariant& valor) {
+ClausulaIn::ClausulaIn(int chave) : chave_(chave) {}
+
+ClausulaIn::~ClausulaIn() = default;
+
+void ClausulaIn::inserir(const QVariant& valor) {
     const QString coluna = colunaDoValor(valor);
     if (coluna.isEmpty())
         throw Erro("Tipo de dado inválido!");
-    db::Query query("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
-                    "\nVALUES ( :CHAVE , :DADOS )");
-    query.bind("CHAVE", chave);
-    query.bind("DADOS", comoTexto(valor));
-    query.exec();
+    std::unique_ptr<db::Query>& query = consultas_[coluna];
+    if (!query)
+        query = std::make_unique<db::Query>("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
+                                            "\nVALUES ( :CHAVE , :DADOS )");
+    query->bind("CHAVE", chave_);
+    query->bind("DADOS", comoTexto(valor));
+    query->exec();
+}
+
+void InsereClausulaIn(int chave, const QVariant& valor) {
+    ClausulaIn(chave).inserir(valor);
 }
 
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& troca) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <memory>
 
 namespace db {
@@ -38,6 +39,22 @@ class Sequencia {
   private:
     QString nome_;
     std::unique_ptr<db::Query> query_;
+};
+
+// Files values under one key of the key lists as InsereClausulaIn does, through one statement
+// per value column prepared on its first value (a run that files one value per row).
+class ClausulaIn {
+  public:
+    explicit ClausulaIn(int chave);
+    ~ClausulaIn();
+    ClausulaIn(const ClausulaIn&) = delete;
+    ClausulaIn& operator=(const ClausulaIn&) = delete;
+
+    void inserir(const QVariant& valor);
+
+  private:
+    int chave_;
+    std::map<QString, std::unique_ptr<db::Query>> consultas_;
 };
 
 // The statement BuscaCampo runs (one line, or two when there is a condition).

@@ -233,6 +233,22 @@ TEST_P(ExportacaoRoteirizadoresTest, ABlankDirectoryOrOneThatIsAFileWritesNoReco
     EXPECT_FALSE(QDir(diretorio).exists());
 }
 
+TEST_P(ExportacaoRoteirizadoresTest, AMissingSequenceIsNamedAndWritesNoRecord) {
+    layout(1);
+    if (connection().dialect().name() == "sqlite")
+        db::execute("DELETE FROM KORVA.SEQUENCIAS WHERE NOME = 'KORVA_VEN.SQ_PEDIDO_INTEGRACAO'");
+    else
+        db::executeDirect("DROP SEQUENCE KORVA_VEN.SQ_PEDIDO_INTEGRACAO");
+    try {
+        pendentes({1001, 1002});
+        ADD_FAILURE() << "records written without their sequence";
+    } catch (const shell::Erro& e) {
+        EXPECT_EQ(e.text(), "Sequence KORVA_VEN.SQ_PEDIDO_INTEGRACAO não existe!");
+    }
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+    EXPECT_EQ(atualizacoes, 1);
+}
+
 } // namespace
 
 KORVA_BOTH_BACKENDS(ExportacaoRoteirizadoresTest);

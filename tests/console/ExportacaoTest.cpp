@@ -2,6 +2,7 @@
 // directory, the integration records, and the run's messages and failures.
 #include "ExportacaoFixture.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QDir>
@@ -180,7 +181,8 @@ TEST_P(ExportacaoTest, ADatabaseFailureInTheMiddleKeepsTheRecordsWrittenBefore) 
     insert("KORVA_VEN.PEDIDO_INTEGRACAO", {{"ID_PEDIDO_INTEGRACAO", proximo + 2},
                                            {"SEQUENCIAL_PEDIDO", 9999},
                                            {"SITUACAO_INTEGRACAO", "X"}});
-    EXPECT_ANY_THROW(pendentes({1001, 1002, 1003}));
+    // The database's own refusal goes up, not taken for a missing sequence.
+    EXPECT_THROW(pendentes({1001, 1002, 1003}), db::DbError);
     EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO", "SITUACAO_INTEGRACAO = 'E'"), 1);
     EXPECT_EQ(atualizacoes, 1);
 }
