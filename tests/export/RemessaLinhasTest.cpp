@@ -9,6 +9,7 @@
 #include "text/TextoWindows1252.h"
 
 #include <QBuffer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +214,29 @@ TEST(ArquivoRoteirizador, GenericLinesFromAMarkedRow) {
                            pad("RUA A, 12", 50) + pad("CAMPINAS", 30) + pad("SAO PAULO", 20) +
                            "  13010000" + "          1932321000" + QString(20, u' '));
     EXPECT_EQ(cliente.size(), 225);
+}
+
+} // namespace
+
+namespace {
+
+// The writers' own texts have their Spanish and English in the export translations.
+TEST(TraducoesExportacao, TheWritersTextsAreTranslated) {
+    const char* textos[] = {
+        "Gerando Arquivo %1...",
+        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?",
+        "Erro ao Salvar o arquivo no caminho %1",
+        "Entrada de outro tipo no arquivo.",
+        "Arquivos gerados com sucesso!",
+    };
+    for (const char* idioma : {"es", "en"}) {
+        QTranslator tradutor;
+        ASSERT_TRUE(
+            tradutor.load(QString(KORVA_BINARY_DIR "/translations/export_%1.qm").arg(idioma)))
+            << idioma;
+        for (const char* texto : textos)
+            EXPECT_FALSE(tradutor.translate("korva", texto).isEmpty()) << idioma << ": " << texto;
+    }
 }
 
 } // namespace
