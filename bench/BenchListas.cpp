@@ -172,10 +172,6 @@ void medirBackend(const QString& nome, const QString& endereco) {
         QSqlDatabase sessao = db::openDatabase(url, "bench-host");
         devdb::installHostPrograms(sessao);
         db::Connection::dataBase().attach(sessao);
-        if (url.kind == db::DatabaseUrl::Kind::Postgres &&
-            !ContadorComandos::prepararPostgres(db::Connection::dataBase()))
-            throw std::runtime_error("o servidor não carrega pg_stat_statements "
-                                     "(shared_preload_libraries)");
         const Periodo p = periodoPrincipal();
         saida << QString("empresa %1, %2 de %3 a %4")
                      .arg(p.empresa)

@@ -6,6 +6,7 @@
 
 #include <QSqlDriver>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -53,6 +54,9 @@ ContadorComandos::ContadorComandos(db::Connection& conexao)
         sqlite3_trace_v2(nativo(conexao_.database()), SQLITE_TRACE_STMT, contar, nullptr);
         return;
     }
+    if (!prepararPostgres(conexao_))
+        throw std::runtime_error("o servidor não carrega pg_stat_statements "
+                                 "(shared_preload_libraries)");
     db::executeDirect("SET pg_stat_statements.track = 'all'", conexao_);
     db::scalar("SELECT pg_stat_statements_reset()", {}, conexao_);
 }

@@ -17,13 +17,13 @@ class ContadorComandos {
     ContadorComandos(const ContadorComandos&) = delete;
     ContadorComandos& operator=(const ContadorComandos&) = delete;
 
-    // Ends the count and describes it.
+    // Ends the count and describes it. On PostgreSQL the server must load pg_stat_statements.
     QString terminar();
 
+  private:
     // Prepares a PostgreSQL database for counting; false when the server lacks the module.
     static bool prepararPostgres(db::Connection& conexao);
 
-  private:
     db::Connection& conexao_;
     bool sqlite_ = false;
     bool terminado_ = false;

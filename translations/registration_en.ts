@@ -19,5 +19,9 @@
         <source>Porta do gerenciador de documentos (EDOC_PORTA) em branco.</source>
         <translation>Port of the document manager (EDOC_PORTA) is blank.</translation>
     </message>
+    <message>
+        <source>Resposta não guardada no cache de consultas: %1</source>
+        <translation>Answer not kept in the lookup cache: %1</translation>
+    </message>
 </context>
 </TS>

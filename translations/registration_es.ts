@@ -19,5 +19,9 @@
         <source>Porta do gerenciador de documentos (EDOC_PORTA) em branco.</source>
         <translation>Puerto del gestor de documentos (EDOC_PORTA) en blanco.</translation>
     </message>
+    <message>
+        <source>Resposta não guardada no cache de consultas: %1</source>
+        <translation>Respuesta no guardada en la caché de consultas: %1</translation>
+    </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@ RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN COALESCE(t.ddd, '') = '' THEN t.numero
               ELSE '(' || t.ddd || ') ' || t.numero END
     FROM korva_ven.telefone_entidade t
-   WHERE t.id_entidade = p_id_entidade
+   WHERE t.id_entidade = p_id_entidade::bigint
      AND (p_tipo_telefone IS NULL OR t.tipo_telefone = p_tipo_telefone)
    ORDER BY t.principal DESC, t.id_telefone_entidade
    LIMIT 1
@@ -61,7 +61,7 @@ BEGIN
                                     WHERE r.sequencial_pedido = q.sequencial_pedido
                                     ORDER BY r.id_retorno_roteirizador_pedido DESC LIMIT 1)) atual
                     FROM korva_ven.pedido q
-                   WHERE q.sequencial_romaneio = p_sequencial_romaneio) x) n
+                   WHERE q.sequencial_romaneio = p_sequencial_romaneio::bigint) x) n
    WHERE p.sequencial_pedido = n.sequencial_pedido;
 END $$
 /
@@ -78,7 +78,7 @@ BEGIN
     INTO v_romaneios
     FROM korva_ven.retorno_roteirizador_pedido r
     JOIN korva_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido
-   WHERE r.id_retorno_roteirizador = p_id_retorno_roteirizador
+   WHERE r.id_retorno_roteirizador = p_id_retorno_roteirizador::bigint
      AND p.sequencial_romaneio IS NOT NULL;
   v_romaneios := COALESCE(v_romaneios, '{}');
 
@@ -89,7 +89,7 @@ BEGIN
   IF v_expedidos IS NOT NULL THEN
     UPDATE korva_ven.retorno_roteirizador
        SET inconsistencias = 'Rota não pode ser desfeita: romaneio já expedido (' || v_expedidos || ').'
-     WHERE id_retorno_roteirizador = p_id_retorno_roteirizador;
+     WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
     RETURN;
   END IF;
 
@@ -102,9 +102,9 @@ BEGIN
   DELETE FROM korva_ven.retorno_roteirizador_inconsis WHERE sequencial_romaneio = ANY (v_romaneios);
   DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio = ANY (v_romaneios);
   DELETE FROM korva_ven.retorno_roteirizador_pedido
-   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador;
+   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
   DELETE FROM korva_ven.retorno_roteirizador
-   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador;
+   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
 END $$
 /
 -- A sentence for the user: the first rule of KORVA.MENSAGEM_ERRO whose pattern the text
@@ -173,6 +173,6 @@ LANGUAGE sql STABLE AS $$
     FROM korva_fro.equipamento e
     LEFT JOIN korva_fro.denominacao d ON d.codigo_denominacao = e.codigo_denominacao
     LEFT JOIN korva_fro.modelo m ON m.codigo_modelo = e.codigo_modelo
-   WHERE e.codigo_equipamento = p_codigo_equipamento
+   WHERE e.codigo_equipamento = p_codigo_equipamento::bigint
 $$
 /

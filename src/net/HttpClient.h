@@ -7,19 +7,20 @@
 #include <QUrl>
 #include <memory>
 
-class QNetworkAccessManager;
-
 namespace net {
+
+class CurlTransfer;
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // Limits of one exchange unless the request names others.
-constexpr int kDefaultIdleTimeoutMs = 30000;      // without any transfer
-constexpr int kDefaultDeadlineMs = 120000;        // the whole exchange, however busy
-constexpr qint64 kDefaultMaxBodyBytes = 32 << 20; // the answer's body
+constexpr int kDefaultIdleTimeoutMs = 30000;        // without any transfer
+constexpr int kDefaultDeadlineMs = 120000;          // the whole exchange, however busy
+constexpr qint64 kDefaultMaxBodyBytes = 32 << 20;   // the answer's body
+constexpr qint64 kDefaultMaxHeaderBytes = 64 << 10; // the answer's header block
 
 // Which limit ended an exchange.
-enum class Limit { None, Idle, Deadline, BodySize };
+enum class Limit { None, Idle, Deadline, BodySize, HeaderSize };
 
 struct HttpRequest {
     QByteArray method = "GET";
@@ -37,6 +38,8 @@ struct HttpRequest {
     int deadlineMs = kDefaultDeadlineMs;
     // A larger answer body is refused without being read whole.
     qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+    // A larger header block is refused as soon as it passes the cap.
+    qint64 maxHeaderBytes = kDefaultMaxHeaderBytes;
     // Follow redirects (never from HTTPS to plain HTTP); off: a redirect is the answer.
     bool followRedirects = false;
 };
@@ -60,9 +63,10 @@ struct HttpResponse {
     QString failure() const;
 };
 
-// A synchronous HTTP client: each call runs a local event loop until the answer, a transport
-// error or one of the request's limits, so the window that waits stays alive. HTTPS uses current
-// TLS and verifies the server's certificate.
+// A synchronous HTTP client: each call keeps the caller's events moving until the answer, a
+// transport error or one of the request's limits, so the window that waits stays alive.
+// Connections are kept between calls of one client. HTTPS uses current TLS and verifies the
+// server's certificate.
 class HttpClient {
   public:
     HttpClient();
@@ -73,7 +77,10 @@ class HttpClient {
     HttpResponse send(const HttpRequest& request);
 
   private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<CurlTransfer> transfer_;
 };
+
+// The message that names the limit which ended an exchange.
+QString limitMessage(Limit limit, const HttpRequest& request);
 
 } // namespace net

@@ -64,6 +64,7 @@ void ConsultaClienteSefaz::consultarDadosSefaz() {
     if (!pedidos_.isOpen() || pedidos_.isEmpty())
         return;
     const CursorPreservado cursor(pedidos_);
+    avisos_.clear();
     const int maximo = pedidos_.recordCount();
     for (int linha = 0; linha < maximo; ++linha) {
         pedidos_.setRecNo(linha);
@@ -103,6 +104,7 @@ ResultadoConsulta ConsultaClienteSefaz::verificarCliente(const ResultadoConsulta
     const int resultado = sefaz_.ConsultaCNPJ(cgc, pedidos_.field("UF").toString(),
                                               pedidos_.field("CODIGO_EMPRESA").toDouble());
     gravarOcorrenciaCliente(cliente, cgc, sefaz_.XMLCadastro.XML);
+    avisar(sefaz_.aviso());
     if (resultado == 1) {
         gravarHistoricoBloqueio(cliente);
         atualizarSituacaoSintegra(linha.pedido, "B");
@@ -112,6 +114,14 @@ ResultadoConsulta ConsultaClienteSefaz::verificarCliente(const ResultadoConsulta
     atualizarSituacaoSintegra(linha.pedido, "H");
     return resultado == 0 ? linhaCom(linha, "HABILITADO", "Green", "NÃO")
                           : linhaCom(linha, "ISENTO", "Green", "NÃO");
+}
+
+// A warning of the lookup (an answer it could not keep) is shown once per run.
+void ConsultaClienteSefaz::avisar(const QString& aviso) {
+    if (aviso.isEmpty() || avisos_.contains(aviso))
+        return;
+    avisos_.insert(aviso);
+    shell::interacao().warning(aviso);
 }
 
 void ConsultaClienteSefaz::adicionarResultado(const ResultadoConsulta& linha) {

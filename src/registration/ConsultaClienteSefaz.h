@@ -2,6 +2,7 @@
 
 #include "registration/Sefaz.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -52,12 +53,14 @@ class ConsultaClienteSefaz {
     void consultarPedido();
     ResultadoConsulta verificarCliente(const ResultadoConsulta& linha);
     void adicionarResultado(const ResultadoConsulta& linha);
+    void avisar(const QString& aviso);
     void desmarcarPedido();
 
     db::Dataset& pedidos_;
     TF_SEFAZ sefaz_;
     Acompanhamento acompanhamento_;
     bool bloqueado_ = false;
+    QSet<QString> avisos_;
 };
 
 } // namespace registration

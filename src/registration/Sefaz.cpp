@@ -5,6 +5,7 @@
 #include "registration/ParametrosEDoc.h"
 #include "shell/Erro.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace registration {
@@ -99,19 +100,12 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString& documento, const QString& uf,
         limparSituacao(cadastro, kSemParametros);
         return;
     }
-    if (const QString problema = problemaEndereco(*parametros); !problema.isEmpty()) {
-        limparSituacao(cadastro, problema);
-        return;
-    }
     const QString guardada = lerCache(documento, uf);
-    net::HttpRequest requisicao = montarRequisicao(*parametros, documento, uf, tempoLimiteMs_);
-    requisicao.deadlineMs = std::max(kPrazoTotalMs, tempoLimiteMs_);
-    requisicao.maxBodyBytes = kRespostaMaximaBytes;
     try {
         if (!guardada.isEmpty()) {
             cadastro.XML = guardada;
         } else {
-            cadastro.XML = consultarGerenciador(requisicao);
+            cadastro.XML = consultarGerenciador(*parametros, documento, uf);
             if (podeGuardarNoCache(cadastro.XML))
                 guardarNoCache(documento, uf, cadastro.XML);
         }
@@ -126,11 +120,21 @@ void TF_SEFAZ::guardarNoCache(const QString& documento, const QString& uf, const
     try {
         gravarCache(documento, uf, xml);
     } catch (const std::exception& falha) {
-        aviso_ = "Resposta não guardada no cache de consultas: " + QString::fromUtf8(falha.what());
+        aviso_ =
+            QCoreApplication::translate("korva", "Resposta não guardada no cache de consultas: %1")
+                .arg(QString::fromUtf8(falha.what()));
     }
 }
 
-QString TF_SEFAZ::consultarGerenciador(const net::HttpRequest& requisicao) {
+// A blank or malformed address fails as the connection would, with a reason that names the
+// setting; a cached answer is still used without it.
+QString TF_SEFAZ::consultarGerenciador(const ParametrosEDoc& parametros, const QString& documento,
+                                       const QString& uf) {
+    if (const QString problema = problemaEndereco(parametros); !problema.isEmpty())
+        throw shell::Erro(problema);
+    net::HttpRequest requisicao = montarRequisicao(parametros, documento, uf, tempoLimiteMs_);
+    requisicao.deadlineMs = std::max(kPrazoTotalMs, tempoLimiteMs_);
+    requisicao.maxBodyBytes = kRespostaMaximaBytes;
     const net::HttpResponse resposta = http_.send(requisicao);
     if (!resposta.ok())
         throw shell::Erro(resposta.failure());

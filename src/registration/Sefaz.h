@@ -7,6 +7,8 @@
 
 namespace registration {
 
+struct ParametrosEDoc;
+
 // The SEFAZ registration lookup through the company's e-document manager. It was a window that
 // is never shown, so here it is a plain class: the client check creates it and calls only
 // ConsultaCNPJ.
@@ -44,7 +46,8 @@ class TF_SEFAZ {
     TXMLCadastro XMLCadastro;
 
   private:
-    QString consultarGerenciador(const net::HttpRequest& requisicao);
+    QString consultarGerenciador(const ParametrosEDoc& parametros, const QString& documento,
+                                 const QString& uf);
     void guardarNoCache(const QString& documento, const QString& uf, const QString& xml);
     int avaliarUmaOcorrencia(const TXMLCadastro& resposta);
     int avaliarVariasOcorrencias(const QString& inscricaoCliente);

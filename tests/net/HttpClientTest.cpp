@@ -164,3 +164,28 @@ TEST(HttpClientLimitsTest, ABodyOverTheCapIsRefusedWithoutBeingReadWhole) {
         }
     }
 }
+
+TEST(HttpClientLimitsTest, AHeaderBlockOverTheCapIsRefused) {
+    struct Case {
+        const char* name;
+        int lines;
+        int lineBytes;
+    };
+    for (const Case c : {Case{"many lines", 1000, 1000}, Case{"one giant line", 1, 1 << 20}}) {
+        peers::RawTcpPeer peer([&](peers::RawTcpPeer::Link& link) {
+            if (!link.readRequestHead() || !link.send(kHead))
+                return;
+            const std::string line = "X-Pad: " + std::string(c.lineBytes, 'a') + "\r\n";
+            for (int i = 0; i < c.lines; ++i)
+                if (!link.send(line))
+                    return;
+            link.send("Content-Length: 2\r\n\r\nok");
+        });
+        const net::HttpResponse response = sendTo(peer, 5000, 20000);
+        EXPECT_EQ(response.limit, net::Limit::HeaderSize) << c.name;
+        EXPECT_EQ(response.status, 0) << c.name;
+        EXPECT_EQ(response.failure(), "Cabeçalho da resposta maior que o limite de 65536 bytes.")
+            << c.name;
+        peer.stop();
+    }
+}

@@ -1,7 +1,9 @@
 #include "registration/ConsultaClienteSefaz.h"
 #include "PedidosPendentesFixture.h"
 #include "registration/RegistrosConsultaSefaz.h"
+#include "support/FakeInteracao.h"
 
+#include <QSqlQuery>
 #include <memory>
 
 using registration::ConsultaClienteSefaz;
@@ -169,6 +171,35 @@ TEST_P(ConsultaClienteSefazTest, RecordingErrorGivesTheErrorLineAndTheRunGoesOn)
     EXPECT_EQ(situacaoSintegra(601), "");
     EXPECT_EQ(marca(0), 1);
     EXPECT_EQ(contagens(), (QList<int>{antes[0] + 1, antes[1] + 1, antes[2] + 1}));
+}
+
+// An answer the cache refuses still decides the order; the person is warned once per run.
+TEST_P(ConsultaClienteSefazTest, ACacheThatRefusesTheAnswerIsAWarningShownOnce) {
+    const QStringList recusa =
+        backend() == testsupport::Backend::Sqlite
+            ? QStringList{"CREATE TRIGGER KORVA.CACHE_RECUSA BEFORE INSERT ON CACHE_CADASTRO "
+                          "BEGIN SELECT RAISE(ABORT, 'cache recusado'); END"}
+            : QStringList{"CREATE FUNCTION KORVA.CACHE_RECUSA() RETURNS trigger LANGUAGE plpgsql "
+                          "AS $$BEGIN RAISE EXCEPTION 'cache recusado'; END$$",
+                          "CREATE TRIGGER CACHE_RECUSA BEFORE INSERT ON KORVA.CACHE_CADASTRO "
+                          "FOR EACH ROW EXECUTE FUNCTION KORVA.CACHE_RECUSA()"};
+    for (const QString& comando : recusa)
+        ASSERT_TRUE(QSqlQuery(hostSession()).exec(comando)) << comando.toStdString();
+    pedido(701, 70, "44555666000170", "J", 1);
+    pedido(702, 71, "44555666000188", "J", 1);
+    testsupport::FakeInteracao pessoa;
+
+    consulta().gerenciaConsultaClienteSefaz();
+
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].situacao, "BLOQUEADO");
+    EXPECT_EQ(linhas[1].situacao, "HABILITADO");
+    ASSERT_EQ(pessoa.messages.size(), 1);
+    EXPECT_EQ(pessoa.messages[0].kind, "warning");
+    EXPECT_TRUE(pessoa.messages[0].text.startsWith("Resposta não guardada no cache de consultas: "))
+        << pessoa.messages[0].text.toStdString();
+    EXPECT_TRUE(pessoa.messages[0].text.contains("cache recusado"));
+    EXPECT_EQ(count("KORVA.CACHE_CADASTRO"), 0);
 }
 
 TEST(RegistrosConsultaSefazTest, AnswerFileNameAndLineEnds) {

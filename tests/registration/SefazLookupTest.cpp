@@ -186,7 +186,8 @@ TEST_P(SefazLookupTest, MissingSettingsGiveTheReasonAndNoRequest) {
     EXPECT_EQ(cacheRows(), 0);
 }
 
-// A blank or malformed address names what is wrong; nothing is asked.
+// A blank or malformed address fails as the connection would, naming the setting; nothing is
+// asked.
 TEST_P(SefazLookupTest, BadManagerAddressNamesWhatIsWrong) {
     struct Caso {
         QVariant host;
@@ -210,6 +211,16 @@ TEST_P(SefazLookupTest, BadManagerAddressNamesWhatIsWrong) {
         EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), -1) << caso.motivo.toStdString();
         EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, caso.motivo);
     }
+    EXPECT_EQ(manager.requestCount(), 0u);
+
+    // The address matters only when a request must go: a cached answer still decides.
+    db::execute("UPDATE KORVA_NFE.PARAMETROS SET EDOC_HOST = NULL");
+    insert("KORVA.CACHE_CADASTRO",
+           {{"CNPJ", "44555666000177"},
+            {"UF", "SP"},
+            {"XML", QString::fromStdString(peers::retConsCad("111", "1", "SP", {{"1", "1", "X"}}))},
+            {"DATA", servidor()}});
+    EXPECT_EQ(sefaz.ConsultaCNPJ("44555666000177", "SP", 1), 0);
     EXPECT_EQ(manager.requestCount(), 0u);
 }
 
