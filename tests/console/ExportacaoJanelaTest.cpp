@@ -78,6 +78,28 @@ TEST_P(ExportacaoJanelaTest, GerarExportsTheVisibleMarkedOrdersAndRefreshesThePe
     EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
 }
 
+// A Roadnet company re-sends from the sent list as Roadnet files, not as Pathfind ones.
+TEST_P(ExportacaoJanelaTest, GerarOnTheSentListOfARoadnetCompanyWritesTheRoadnetFiles) {
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 5");
+    integracao(1002, "E");
+    abrir();
+    localizar(parte<QWidget>(*janela, "tabPedidoEnviado"));
+    ASSERT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_PedidosEnviados")), QStringList{"1002"});
+    parte<widgets::DataGrid>(*janela, "cxGridEnviados")->setMarked(0, true);
+    pessoa.answers.enqueue(true);
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
+
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    const QString hoje = QDate::currentDate().toString("dd-MM-yyyy");
+    QFile produto(diretorio + "/Produto-" + hoje + ".txt");
+    ASSERT_TRUE(produto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(produto.readAll(), "1002;1;2,500;0,000;1,00;1\r\n");
+    EXPECT_FALSE(QFile::exists(pedidoArquivo()));
+    EXPECT_EQ(db::scalar("SELECT NOME_ARQUIVO FROM KORVA_VEN.PEDIDO_INTEGRACAO").toString(),
+              diretorio + "/Pedido-" + hoje + ".txt");
+    EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
+}
+
 // "Enviar" of a Ravex 2.0 company sends the current order through the monitoring window.
 TEST_P(ExportacaoJanelaTest, GerarOnAMonitoringCompanyHandsOverToTheMonitoringWindow) {
     db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 4");
