@@ -20,8 +20,40 @@
         <translation>Port of the document manager (EDOC_PORTA) is blank.</translation>
     </message>
     <message>
+        <source>Consultando Pedido...</source>
+        <translation>Checking order...</translation>
+    </message>
+    <message>
+        <source>Consultando o Pedido... %1</source>
+        <translation>Checking order... %1</translation>
+    </message>
+    <message>
         <source>Resposta não guardada no cache de consultas: %1</source>
         <translation>Answer not kept in the lookup cache: %1</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXEMPT</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***SEFAZ LOOKUP FAILED***</translation>
     </message>
 </context>
 </TS>

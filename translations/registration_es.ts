@@ -20,8 +20,40 @@
         <translation>Puerto del gestor de documentos (EDOC_PORTA) en blanco.</translation>
     </message>
     <message>
+        <source>Consultando Pedido...</source>
+        <translation>Consultando pedido...</translation>
+    </message>
+    <message>
+        <source>Consultando o Pedido... %1</source>
+        <translation>Consultando el pedido... %1</translation>
+    </message>
+    <message>
         <source>Resposta não guardada no cache de consultas: %1</source>
         <translation>Respuesta no guardada en la caché de consultas: %1</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXENTO</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR EN LA CONSULTA A SEFAZ***</translation>
     </message>
 </context>
 </TS>

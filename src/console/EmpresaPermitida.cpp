@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
+#include "shell/Textos.h"
 
 namespace console {
 
@@ -17,8 +18,8 @@ void exigirEmpresaPermitida(int codigo) {
     if (permitida)
         return;
     if (shell::NomeEmpresa(codigo).isEmpty())
-        throw shell::Erro(QString("Empresa %1 não cadastrada.").arg(codigo));
-    throw shell::Erro(QString("Sem permissão para trabalhar com a empresa %1.").arg(codigo));
+        throw shell::Erro(shell::tr("Empresa %1 não cadastrada.").arg(codigo));
+    throw shell::Erro(shell::tr("Sem permissão para trabalhar com a empresa %1.").arg(codigo));
 }
 
 } // namespace console

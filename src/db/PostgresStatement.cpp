@@ -92,27 +92,41 @@ bool wholeSecondStamp(const char* c, int length, qint64& stamp) {
     return true;
 }
 
+// A number of the text format read from its bytes, without decoding them first.
+QVariant numberValue(QMetaType::Type type, const char* text, int length) {
+    const QByteArray bytes = QByteArray::fromRawData(text, length);
+    switch (type) {
+    case QMetaType::LongLong: // the driver reads a bigint without sign as unsigned
+        if (text[0] == '-')
+            return bytes.toLongLong();
+        return bytes.toULongLong();
+    case QMetaType::Int:
+        return bytes.toInt();
+    default:
+        if (bytes == "Infinity")
+            return qInf();
+        if (bytes == "-Infinity")
+            return -qInf();
+        if (bytes == "NaN")
+            return qQNaN();
+        return bytes.toDouble();
+    }
+}
+
 // As the driver reads a value of the type (text format).
 QVariant driverValue(QMetaType::Type type, unsigned oid, const char* text, int length) {
-    const QString string = QString::fromUtf8(text, length);
     switch (type) {
     case QMetaType::Bool:
         return text[0] == 't';
-    case QMetaType::LongLong: // the driver reads a bigint without sign as unsigned
-        if (text[0] == '-')
-            return string.toLongLong();
-        return string.toULongLong();
+    case QMetaType::LongLong:
     case QMetaType::Int:
-        return string.toInt();
-    case QMetaType::Double: {
-        if (string == "Infinity")
-            return qInf();
-        if (string == "-Infinity")
-            return -qInf();
-        if (string == "NaN")
-            return qQNaN();
-        return string.toDouble();
+    case QMetaType::Double:
+        return numberValue(type, text, length);
+    default:
+        break;
     }
+    const QString string = QString::fromUtf8(text, length);
+    switch (type) {
     case QMetaType::QDate:
         return QDate::fromString(string, Qt::ISODate);
     case QMetaType::QTime:

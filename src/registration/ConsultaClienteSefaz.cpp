@@ -4,6 +4,8 @@
 #include "registration/RegistrosConsultaSefaz.h"
 #include "shell/Interacao.h"
 
+#include <QCoreApplication>
+
 namespace registration {
 
 namespace {
@@ -81,7 +83,8 @@ void ConsultaClienteSefaz::consultarPedido() {
     ResultadoConsulta linha;
     linha.pedido = pedidos_.field("SEQUENCIAL_PEDIDO");
     if (acompanhamento_.rotulo)
-        acompanhamento_.rotulo("Consultando o Pedido... " + numeroPedido(linha.pedido));
+        acompanhamento_.rotulo(QCoreApplication::translate("korva", "Consultando o Pedido... %1")
+                                   .arg(numeroPedido(linha.pedido)));
     linha.cliente = QString::asprintf("%8lld", pedidos_.field("CODIGO_CLIENTE").toLongLong()) +
                     "-" + pedidos_.field("REPRESENTANTE").toString();
     if (pedidos_.field("TIPO_PESSOA").toString() != "J") {

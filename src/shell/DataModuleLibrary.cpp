@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -29,11 +30,12 @@ TDataModule_Library::TDataModule_Library(const QString& pastaExecutavel)
     : Database1(db::Connection::dataBase()) {
     Database1.setAfterConnect([this](db::Connection& c) { Database1AfterConnect(c); });
     DataModuleCreate(pastaExecutavel);
+    setIdioma(1);
 }
 
 TDataModule_Library::~TDataModule_Library() {
     definirTextosGrid({});
-    setIdioma(1);
+    retirarTradutores();
     Database1.setAfterConnect({});
     Database1.disconnect();
 }
@@ -117,23 +119,33 @@ QString TDataModule_Library::nomeIdioma(int idioma) {
 // "translations/<subsystem>_es.qm", ...).
 void TDataModule_Library::setIdioma(int idioma) {
     idioma_ = (idioma >= 1 && idioma <= 3) ? idioma : 1;
+    retirarTradutores();
+    // Qt's own texts (message box buttons, file dialogs) from the distribution's translations.
+    const QString qt = idioma_ == 1 ? "pt_BR" : idioma_ == 2 ? "es" : "en";
+    instalarTradutor(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + qt + ".qm");
+    if (idioma_ == 1)
+        return;
+    const QString sufixo = idioma_ == 2 ? "_es.qm" : "_en.qm";
+    const QDir pasta(Configuracao::pastaPadrao() + "/translations");
+    for (const QString& arquivo : pasta.entryList({"*" + sufixo}, QDir::Files, QDir::Name))
+        instalarTradutor(pasta.filePath(arquivo));
+}
+
+void TDataModule_Library::retirarTradutores() {
     for (QTranslator* tradutor : tradutores_) {
         QCoreApplication::removeTranslator(tradutor);
         delete tradutor;
     }
     tradutores_.clear();
-    if (idioma_ == 1)
-        return;
-    const QString sufixo = idioma_ == 2 ? "_es.qm" : "_en.qm";
-    const QDir pasta(Configuracao::pastaPadrao() + "/translations");
-    for (const QString& arquivo : pasta.entryList({"*" + sufixo}, QDir::Files, QDir::Name)) {
-        auto* tradutor = new QTranslator;
-        if (tradutor->load(pasta.filePath(arquivo))) {
-            QCoreApplication::installTranslator(tradutor);
-            tradutores_.push_back(tradutor);
-        } else {
-            delete tradutor;
-        }
+}
+
+void TDataModule_Library::instalarTradutor(const QString& arquivo) {
+    auto* tradutor = new QTranslator;
+    if (tradutor->load(arquivo)) {
+        QCoreApplication::installTranslator(tradutor);
+        tradutores_.push_back(tradutor);
+    } else {
+        delete tradutor;
     }
 }
 

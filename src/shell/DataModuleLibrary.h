@@ -41,6 +41,8 @@ class TDataModule_Library {
 
   private:
     void DataModuleCreate(const QString& pastaExecutavel);
+    void instalarTradutor(const QString& arquivo);
+    void retirarTradutores();
 
     int idioma_ = 1;
     std::vector<QTranslator*> tradutores_;

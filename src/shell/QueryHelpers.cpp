@@ -5,6 +5,7 @@
 
 #include "db/Query.h"
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 
 namespace shell {
 
@@ -41,10 +42,10 @@ double Sequencia::proximo() {
         query_.reset();
         if (e.connectionLost())
             throw;
-        throw Erro("Sequence " + nome_ + " não existe!");
+        throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     } catch (...) {
         query_.reset();
-        throw Erro("Sequence " + nome_ + " não existe!");
+        throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     }
 }
 
@@ -137,7 +138,7 @@ ClausulaIn::~ClausulaIn() = default;
 void ClausulaIn::inserir(const QVariant& valor) {
     const QString coluna = colunaDoValor(valor);
     if (coluna.isEmpty())
-        throw Erro("Tipo de dado inválido!");
+        throw Erro(tr("Tipo de dado inválido!"));
     std::unique_ptr<db::Query>& query = consultas_[coluna];
     if (!query)
         query = std::make_unique<db::Query>("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +

@@ -2,6 +2,8 @@
 
 #include "db/Dataset.h"
 #include "shell/Erro.h"
+#include "shell/Textos.h"
+#include "shell/ui/Traducao.h"
 #include "widgets/FilterBar.h"
 #include "widgets/FooterBar.h"
 #include "widgets/GridDelegate.h"
@@ -63,6 +65,7 @@ DataGrid::DataGrid(QWidget* parent)
     connect(view_, &GridView::toggleMarkRequested, this, &DataGrid::toggleCurrentMark);
     connect(view_, &GridView::filterRequested, this, [this] { focusFilter(); });
     connect(header, &QHeaderView::sectionMoved, this, &DataGrid::onSectionMoved);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &DataGrid::refreshCaptions);
     connect(filterBar_, &FilterBar::filterEdited, model_, &GridModel::setFilter);
     connect(filterBar_, &FilterBar::leaveRequested, view_, [this] { view_->setFocus(); });
     connect(groupPanel_, &GroupPanel::groupColumnChosen, model_, &GridModel::setGroupColumn);
@@ -89,7 +92,7 @@ void DataGrid::setColumns(const QVector<GridColumn>& columns) {
 int DataGrid::requireColumn(const QString& field) const {
     const int column = model_->columns().indexOf(field);
     if (column < 0)
-        throw shell::Erro("Coluna não encontrada no grid: " + field);
+        throw shell::Erro(shell::tr("Coluna não encontrada no grid: %1").arg(field));
     return column;
 }
 
@@ -114,7 +117,7 @@ bool DataGrid::isColumnVisible(const QString& field) const {
 void DataGrid::setColumnCaption(const QString& field, const QString& caption) {
     const int c = requireColumn(field);
     GridColumn declaration = model_->columns().at(c);
-    declaration.caption = caption;
+    declaration.caption = shell::traduzir(caption);
     model_->setColumn(c, declaration);
 }
 
@@ -190,13 +193,20 @@ void DataGrid::applyColumnLayout() {
     for (int c = 0; c < columns.count(); ++c)
         filterBar_->setText(c, model_->filter(c));
     footerBar_->rebuild();
+    refreshCaptions();
+    onArranged();
+}
+
+// The filter cells' hints and the grouping choices name the columns by their captions.
+void DataGrid::refreshCaptions() {
+    const ColumnSet& columns = model_->columns();
+    filterBar_->refreshHints();
     QVector<QPair<int, QString>> groupable;
     for (int c = 0; c < columns.count(); ++c)
         if (columns.at(c).visible && !columns.at(c).mark)
             groupable.push_back({c, columns.at(c).caption});
     groupPanel_->setColumns(groupable);
     groupPanel_->setCurrentColumn(model_->criteria().groupColumn);
-    onArranged();
 }
 
 void DataGrid::fitColumns() {

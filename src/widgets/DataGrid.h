@@ -108,6 +108,7 @@ class DataGrid : public QWidget {
     int baseWidth(int column) const;
     void saveHeader();
     void applyColumnLayout();
+    void refreshCaptions();
     void resetColumnWidths();
     void fitColumns();
     void onArranged();

@@ -22,8 +22,6 @@ QWidget* FilterBar::createCell(int column) {
     edit->setObjectName(QString("filtro_%1").arg(columns_.at(column).field));
     edit->setClearButtonEnabled(true);
     edit->setPlaceholderText(shell::textoGrid("Filtrar"));
-    edit->setToolTip(
-        shell::textoGrid("Filtrar %1 (contém o texto)").arg(columns_.at(column).caption));
     edit->setEnabled(columns_.at(column).filterable);
     if (!columns_.at(column).filterable)
         edit->setPlaceholderText({});
@@ -34,6 +32,13 @@ QWidget* FilterBar::createCell(int column) {
         delay_.start();
     });
     return edit;
+}
+
+void FilterBar::refreshHints() {
+    for (int c = 0; c < cellCount(); ++c)
+        if (QLineEdit* edit = editor(c))
+            edit->setToolTip(
+                shell::textoGrid("Filtrar %1 (contém o texto)").arg(columns_.at(c).caption));
 }
 
 QLineEdit* FilterBar::editor(int column) const {

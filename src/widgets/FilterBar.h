@@ -20,6 +20,8 @@ class FilterBar : public SectionBar {
 
     void setText(int column, const QString& text); // without emitting filterEdited
     QLineEdit* editor(int column) const;
+    // Each box's hint names its column's caption.
+    void refreshHints();
     // Focuses the box of the column, or of the first filterable shown column.
     bool focusColumn(int column);
 

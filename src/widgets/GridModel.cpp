@@ -1,6 +1,7 @@
 #include "widgets/GridModel.h"
 
 #include "db/Dataset.h"
+#include "shell/ui/Traducao.h"
 
 #include <QFont>
 
@@ -29,8 +30,11 @@ void GridModel::setDataset(db::Dataset* dataset) {
     sourceReset();
 }
 
+// The declared captions are Portuguese; the grid shows them in the interface language.
 void GridModel::setColumns(const QVector<GridColumn>& columns) {
     declared_ = columns;
+    for (GridColumn& c : declared_)
+        c.caption = shell::traduzir(c.caption);
     sourceReset();
 }
 
@@ -292,6 +296,18 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!isGroupRow(index) && index.column() == columns_.markColumn())
         f |= Qt::ItemIsUserCheckable;
     return f;
+}
+
+// A new caption for a column (the text is shown as given).
+bool GridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                              int role) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns_.count() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    GridColumn declaration = columns_.at(section);
+    declaration.caption = value.toString();
+    setColumn(section, declaration);
+    return true;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

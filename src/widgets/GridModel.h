@@ -25,6 +25,7 @@ class GridModel : public QAbstractItemModel {
 
     void setDataset(db::Dataset* dataset);
     db::Dataset* dataset() const { return dataset_; }
+    // The declared captions (Portuguese) are shown in the interface language.
     void setColumns(const QVector<GridColumn>& columns);
     const QVector<GridColumn>& declaredColumns() const { return declared_; }
     const ColumnSet& columns() const { return columns_; }
@@ -57,6 +58,8 @@ class GridModel : public QAbstractItemModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
 
   signals:
     void arranged();       // the rows shown or their order changed

@@ -2,6 +2,7 @@
 #include "shell/TextosGrid.h"
 
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 #include "text/Formato.h"
 #include "widgets/DataGrid.h"
 
@@ -208,7 +209,8 @@ void GridPrinter::setUp(QPrinter* printer) const {
 int GridPrinter::print(QPrinter* printer) const {
     QPainter painter;
     if (!painter.begin(printer))
-        throw shell::Erro("Não foi possível imprimir em " + printer->outputFileName());
+        throw shell::Erro(
+            shell::tr("Não foi possível imprimir em %1").arg(printer->outputFileName()));
     const double dpi = printer->resolution();
     const QSizeF paper = printer->pageLayout().fullRectPixels(int(dpi)).size();
     const int pages = render(painter, paper, dpi, [printer] { printer->newPage(); });

@@ -1,6 +1,7 @@
 #include "workbook/SheetRules.h"
 
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -20,14 +21,13 @@ QString count(qsizetype value) {
 void checkFits(const SheetData& sheet, const SheetLimits& limits) {
     const int maxDataRows = limits.maxRows - 1;
     if (sheet.rows.size() > maxDataRows)
-        throw Erro(QStringLiteral("O grid tem %1 linhas e o formato %2 aceita no máximo %3 linhas "
-                                  "por planilha. Nada foi gravado.")
+        throw Erro(shell::tr("O grid tem %1 linhas e o formato %2 aceita no máximo %3 linhas "
+                             "por planilha. Nada foi gravado.")
                        .arg(count(sheet.rows.size()), limits.format, count(maxDataRows)));
     if (sheet.columns.size() > limits.maxColumns)
-        throw Erro(
-            QStringLiteral("O grid tem %1 colunas e o formato %2 aceita no máximo %3 colunas "
-                           "por planilha. Nada foi gravado.")
-                .arg(count(sheet.columns.size()), limits.format, count(limits.maxColumns)));
+        throw Erro(shell::tr("O grid tem %1 colunas e o formato %2 aceita no máximo %3 colunas "
+                             "por planilha. Nada foi gravado.")
+                       .arg(count(sheet.columns.size()), limits.format, count(limits.maxColumns)));
 }
 
 QString sheetNameOf(const SheetData& sheet) {
@@ -43,7 +43,7 @@ QString sheetNameOf(const SheetData& sheet) {
 }
 
 void failToWrite(const QString& path, const QString& reason) {
-    throw Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
+    throw Erro(shell::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
 }
 
 } // namespace shell::excel

@@ -1,5 +1,6 @@
 #include "workbook/XlsxWriter.h"
 
+#include "shell/Textos.h"
 #include "workbook/SheetCells.h"
 #include "workbook/SheetRules.h"
 
@@ -85,7 +86,7 @@ void writeXlsx(const QString& path, const SheetData& sheet) {
     excel::checkFits(sheet, xlsxLimits);
     lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
     if (!book)
-        excel::failToWrite(path, QStringLiteral("sem memória para montar a planilha"));
+        excel::failToWrite(path, shell::tr("sem memória para montar a planilha"));
     const QByteArray name = excel::sheetNameOf(sheet).toUtf8();
     lxw_worksheet* worksheet = workbook_add_worksheet(book, name.constData());
     Formats formats(book);

@@ -41,6 +41,19 @@ TEST_F(DataGridColumns, DeclaredColumnsShownRestHiddenHeadersCentred) {
     EXPECT_THROW(grid.setColumnVisible("NAO_EXISTE", true), shell::Erro);
 }
 
+// A new header text (the window's translation pass gives one) reaches the header, the
+// grouping choices and the filter box's hint.
+TEST_F(DataGridColumns, HeaderTakesNewTextsEverywhereTheColumnIsNamed) {
+    const int cidade = column("CIDADE");
+    EXPECT_TRUE(grid.model()->setHeaderData(cidade, Qt::Horizontal, "City"));
+    EXPECT_EQ(grid.model()->headerData(cidade, Qt::Horizontal).toString(), "City");
+    EXPECT_EQ(grid.column("CIDADE").caption, "City");
+    EXPECT_GE(grid.groupPanel()->combo()->findText("City"), 0);
+    EXPECT_EQ(grid.groupPanel()->combo()->findText("Cidade"), -1);
+    EXPECT_TRUE(grid.filterBar()->editor(cidade)->toolTip().contains("City"));
+    EXPECT_FALSE(grid.model()->setHeaderData(cidade, Qt::Vertical, "x"));
+}
+
 TEST_F(DataGridColumns, CellsShowFormattedTextAndAreReadOnly) {
     EXPECT_EQ(grid.text(0, "TOTAL_PESO"), "1.234,50");
     EXPECT_EQ(grid.text(0, "DATA_EMISSAO"), "13/12/2024");

@@ -10,6 +10,7 @@
 #include "shell/ExportaGridExcel.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
+#include "shell/ui/Traducao.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridPrinter.h"
 #include "widgets/ProgressPanel.h"
@@ -109,8 +110,8 @@ int TF_IntegracaoPedidosRoteirizacao::codigoEmpresa() const {
     bool ok = false;
     const int codigo = cmbEmpresa->currentData().toString().toInt(&ok);
     if (!ok)
-        throw shell::Erro("'" + cmbEmpresa->currentData().toString() +
-                          "' não é um valor inteiro válido");
+        throw shell::Erro(shell::traduzir("'%1' não é um valor inteiro válido")
+                              .arg(cmbEmpresa->currentData().toString()));
     return codigo;
 }
 
@@ -130,13 +131,13 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen() {
 
 // The caption and the layout's other changes, applied once when the window is shown.
 void TF_IntegracaoPedidosRoteirizacao::aplicarLayoutNaExibicao(int layout) {
-    setWindowTitle(console::tituloLayout(layout));
+    setWindowTitle(shell::traduzir(console::tituloLayout(layout)));
     if (layout == console::LayoutRavex) {
         mostrarAba(pgCargaInicial, tbProdutos, false);
         mostrarAba(pgCargaInicial, tbCargaClientes, false);
         cxGridVeiculos->setColumnVisible("ID_INTEGRACAO_RAVEX", true);
-        B_Gerar->setText("Enviar");
-        btnCargaVeiculos->setText("Enviar");
+        B_Gerar->setText(shell::traduzir("Enviar"));
+        btnCargaVeiculos->setText(shell::traduzir("Enviar"));
     }
     if (layout == console::LayoutRoadnet)
         mostrarAba(pgPrincipal, tbCargaInicial, true);

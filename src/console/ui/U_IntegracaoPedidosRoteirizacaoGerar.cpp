@@ -6,6 +6,7 @@
 #include "export/ExportacaoPedidos.h"
 #include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "shell/Interacao.h"
+#include "shell/ui/Traducao.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ProgressPanel.h"
 
@@ -78,7 +79,7 @@ class PainelVisivel {
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick() {
     PainelVisivel painel(*pnlProgressBar);
     ProgressoNoPainel progresso(*pnlProgressBar);
-    if (B_Gerar->text() == "Enviar") {
+    if (B_Gerar->text() == shell::traduzir("Enviar")) {
         enviarPedidosMonitoramento();
     } else if (pgPedidos->currentWidget() == tabPedidoPendente) {
         {

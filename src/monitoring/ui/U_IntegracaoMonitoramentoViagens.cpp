@@ -154,11 +154,12 @@ QWidget* TF_IntegracaoMonitoramentoViagens::criarPainelOperacoes() {
 
 void TF_IntegracaoMonitoramentoViagens::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    shell::traduzirJanela(this);
     if (mostrada_)
         return;
     mostrada_ = true;
-    shell::traduzirJanela(this);
     shell::guarded([this] { FormShow(); });
+    shell::traduzirJanela(this);
 }
 
 void TF_IntegracaoMonitoramentoViagens::FormShow() {

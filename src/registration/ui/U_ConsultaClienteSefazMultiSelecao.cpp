@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "shell/Interacao.h"
+#include "shell/ui/Traducao.h"
 #include "widgets/DataGrid.h"
 
 #include <QHBoxLayout>
@@ -124,12 +125,13 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta() {
     lblConsultandoPedido->clear();
 }
 
+// The situation and the blocked flag are words of the interface.
 void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(
     const registration::ResultadoConsulta& linha) {
     memPedidos->appendRow({{"PEDIDO", linha.pedido.toDouble()},
                            {"CLIENTE", linha.cliente},
-                           {"SITUACAO", linha.situacao},
-                           {"BLOQUEADO", linha.bloqueado},
+                           {"SITUACAO", shell::traduzir(linha.situacao)},
+                           {"BLOQUEADO", shell::traduzir(linha.bloqueado)},
                            {"COR", linha.cor}});
 }
 

@@ -98,11 +98,11 @@ void TF_Single_Form5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
     if (event->spontaneous()) // the window system's own (restored from minimised, ...)
         return;
-    if (!translated_) {
-        shell::traduzirJanela(this);
-        translated_ = true;
-    }
+    // Translated before the window's own show handler and again after it, for the texts
+    // that handler sets.
+    shell::traduzirJanela(this);
     shell::guarded([this] { FormShow(); });
+    shell::traduzirJanela(this);
 }
 
 bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,4 @@ class TF_Single_Form5 : public TF_Global_Form5 {
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    bool translated_ = false;
 };

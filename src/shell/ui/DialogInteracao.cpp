@@ -34,7 +34,7 @@ bool DialogInteracao::confirm(const QString& text) {
 
 QString DialogInteracao::chooseSaveFile(const QString& title, const QString& filter,
                                         const QString& defaultSuffix) {
-    QFileDialog dialog(activeWindow(), title, QString(), filter);
+    QFileDialog dialog(activeWindow(), traduzir(title), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -42,7 +42,7 @@ QString DialogInteracao::chooseSaveFile(const QString& title, const QString& fil
 }
 
 QString DialogInteracao::chooseOpenFile(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(activeWindow(), title, QString(), filter);
+    return QFileDialog::getOpenFileName(activeWindow(), traduzir(title), QString(), filter);
 }
 
 void DialogInteracao::progress(const QString&, int, int) {

@@ -1,6 +1,7 @@
 #include "shell/ui/RelatorioInconsistencias.h"
 
 #include "db/Dataset.h"
+#include "shell/ui/Traducao.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -76,11 +77,11 @@ class Pintor {
         painter_.save();
         painter_.setFont(titulo);
         painter_.drawText(QRect(0, 0, area_.width(), 2 * linha_), Qt::AlignHCenter,
-                          "Relação Inconsistências Contabilização");
+                          traduzir("Relação Inconsistências Contabilização"));
         painter_.restore();
         y_ = 2 * linha_;
-        painter_.drawText(0, y_ + linha_, "Empresa: " + empresa_);
-        painter_.drawText(area_.width() / 2, y_ + linha_, "Período: " + periodo_);
+        painter_.drawText(0, y_ + linha_, traduzir("Empresa:") + " " + empresa_);
+        painter_.drawText(area_.width() / 2, y_ + linha_, traduzir("Período:") + " " + periodo_);
         y_ += 2 * linha_;
         int x = 0;
         painter_.save();
@@ -88,7 +89,7 @@ class Pintor {
         negrito.setBold(true);
         painter_.setFont(negrito);
         for (const Coluna& c : colunas()) {
-            painter_.drawText(x, y_ + linha_, c.titulo);
+            painter_.drawText(x, y_ + linha_, traduzir(c.titulo));
             x += int(area_.width() * c.largura);
         }
         painter_.restore();
@@ -100,12 +101,12 @@ class Pintor {
     void rodape() {
         const int base = area_.height() - linha_;
         painter_.drawLine(0, base - linha_, area_.width(), base - linha_);
-        painter_.drawText(0, base, "Korva ERP - Integração Roteirização");
+        painter_.drawText(0, base, traduzir("Korva ERP - Integração Roteirização"));
         painter_.drawText(area_.width() / 3, base,
-                          "Emissão: " +
+                          traduzir("Emissão:") + " " +
                               QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
         painter_.drawText(area_.width() - area_.width() / 8, base,
-                          "Pag.: " + QString::number(pagina_));
+                          traduzir("Pag.:") + " " + QString::number(pagina_));
     }
 
     void novaPagina() {

@@ -8,7 +8,10 @@ namespace shell {
 
 // The interface texts are Portuguese in the code; in another language they are looked up in
 // the installed translation under the context "korva". A window is translated as a whole
-// before it is shown: its title, buttons, labels, tabs, actions, hints and column headers.
+// when it is shown: its title, buttons, labels, group boxes, tabs, column headers, actions,
+// menus, hints and placeholders. The pass keeps each text's Portuguese source beside it, so
+// it may run again (after texts changed at run time, or in another language) and always
+// translates from the source.
 QString traduzir(const QString& texto);
 void traduzirJanela(QWidget* janela);
 

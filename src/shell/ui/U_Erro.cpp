@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "shell/InconsistenciasContabeis.h"
 #include "shell/Interacao.h"
+#include "shell/ui/Traducao.h"
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
@@ -76,7 +77,9 @@ void TF_Erro::Translate(const QString& mensagem) {
     } catch (const std::exception&) {
         texto = mensagem;
     }
-    Memo1->setPlainText(texto);
+    // A message of the plug-in's own (Portuguese) in the interface language.
+    Memo1->setPlainText(shell::traduzir(texto));
+    shell::traduzirJanela(this);
     shell::interacao().showModal(this);
 }
 
