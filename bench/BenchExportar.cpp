@@ -1,7 +1,9 @@
-// The export run of a Pathfind company over 10 000 marked orders of 3 items each: the run's
-// time beside a bound measured in the same run (the bare queries of the remittance plus
-// writing the same bytes), and the statements the run sends for 5 000 and 10 000 orders.
-// SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
+// The export run over 10 000 marked orders of 3 items each, for each planner layout that writes
+// files (Pathfind, Roadnet, generic router, Visilog): the run's time beside a bound measured in
+// the same run (the layout's bare read statements, the same key list and records written
+// directly with prepared statements in one transaction, and the same bytes written), and the
+// statements the run sends for 5 000 and 10 000 orders. SQLite always; PostgreSQL when
+// KORVA_TEST_PG names a server.
 #include "ContadorComandos.h"
 
 #include "console/ListasPedidos.h"
@@ -27,11 +29,17 @@ namespace {
 QTextStream saida(stdout);
 const QDate kDia(2024, 3, 10);
 
+struct Layout {
+    int codigo;
+    const char* nome;
+};
+const Layout kLayouts[] = {{3, "Pathfind"}, {5, "Roadnet"}, {1, "genérico"}, {2, "Visilog"}};
+
 // Answers Yes and stays silent.
 class Sim : public shell::Interacao {
   public:
     void information(const QString&) override {}
-    void warning(const QString&) override {}
+    void warning(const QString& t) override { saida << "aviso: " << t << Qt::endl; }
     void error(const QString& t) override { saida << "erro: " << t << Qt::endl; }
     bool confirm(const QString&) override { return true; }
     QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
@@ -54,7 +62,7 @@ void inserir(QSqlDatabase& banco, const QString& sql, const QVariantList& valore
         throw std::runtime_error(sql.toStdString());
 }
 
-// Company 1 (Pathfind, export directory given), 50 clients, 3 products, n orders of 3 items.
+// Company 1 (export directory given), 50 clients, 3 products, n orders of 3 items.
 void preparar(QSqlDatabase& banco, int pedidos, const QString& diretorio) {
     const QString dia = banco.driverName() == "QSQLITE" ? "2024-03-10 10:00:00" : "2024-03-10";
     banco.transaction();
@@ -77,15 +85,16 @@ void preparar(QSqlDatabase& banco, int pedidos, const QString& diretorio) {
     for (int c = 1; c <= 50; ++c)
         inserir(banco,
                 "INSERT INTO KORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO, "
-                "CIDADE, BAIRRO, UF, CEP, SITUACAO, CGC) VALUES (?, ?, 'RUA DA ESTAÇÃO', '10', "
-                "'SÃO PAULO', 'CENTRO', 'SP', '13.010-000', 'A', '11.222.333/0001-81')",
+                "CIDADE, BAIRRO, UF, CEP, SITUACAO, CGC, LATITUDE, LONGITUDE) VALUES (?, ?, "
+                "'RUA DA ESTAÇÃO', '10', 'SÃO PAULO', 'CENTRO', 'SP', '13.010-000', 'A', "
+                "'11.222.333/0001-81', '-23.5505', '-46.6333')",
                 {c, QString("CLIENTE %1 AÇÃO").arg(c)});
     for (int p = 1; p <= 3; ++p)
         inserir(banco,
                 "INSERT INTO KORVA_VEN.PRODUTO (CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, "
-                "PESO_BRUTO, QUANTIDADE_CAIXA, SITUACAO, CODIGO_UNIDADE_MEDIDA) "
-                "VALUES (?, ?, 2.5, 2.75, 12, 0, 'CX')",
-                {p, QString("PRODUTO %1").arg(p)});
+                "PESO_BRUTO, QUANTIDADE_CAIXA, SITUACAO, CODIGO_UNIDADE_MEDIDA, "
+                "TIPO_CLASSIFICACAO) VALUES (?, ?, 2.5, 2.75, 12, 0, 'CX', ?)",
+                {p, QString("PRODUTO %1").arg(p), p == 2 ? "CCO" : ""});
     int item = 1;
     for (int n = 1; n <= pedidos; ++n) {
         inserir(banco,
@@ -103,19 +112,28 @@ void preparar(QSqlDatabase& banco, int pedidos, const QString& diretorio) {
     banco.commit();
 }
 
-exportacao::ResultadoExportacao exportar(db::Dataset& lista, const QString& diretorio) {
+// Every order pending again and the layout chosen; the directory emptied.
+void recomecar(int layout, const QString& diretorio) {
+    db::execute("DELETE FROM KORVA_VEN.PEDIDO_INTEGRACAO");
+    db::execute("DELETE FROM KORVA_VEN.CLIENTE_INTEGRACAO");
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = :l", {{"l", layout}});
+    QDir(diretorio).removeRecursively();
+}
+
+// The pending list as the window holds it when the button is pressed, every order marked.
+exportacao::EntradaExportacao entrada(db::Dataset& lista, int layout, const QString& diretorio) {
     console::abrirListaPedidos(lista, console::ListaPedidos::Pendentes, 1, kDia, kDia);
     exportacao::EntradaExportacao e;
     e.empresa = 1;
     e.inicio = e.fim = kDia;
-    e.layout = 3;
+    e.layout = layout;
     e.diretorio = diretorio;
     e.pedidos = &lista;
     for (int row = 0; row < lista.recordCount(); ++row) {
         lista.setValue(row, "SELECIONADO", 1);
         e.linhasVisiveis << row;
     }
-    return exportacao::gerarArquivosPendentes(e);
+    return e;
 }
 
 // Every value of the statement read as text.
@@ -127,28 +145,82 @@ qint64 ler(db::Query& q) {
     return celulas;
 }
 
-// The bound: the remittance's statements run bare (key 1 still holds the marked orders), then
-// the bytes of the written files written again in one go each.
-double limite(const QStringList& arquivos, const QString& outra) {
+// The layout's read statements run bare: the remittance's queries with one prepared item
+// statement (Pathfind, Roadnet; key 1 still holds the marked orders), or the Visilog client
+// look-up prepared once for the distinct clients.
+void leituras(int layout) {
     const db::Dialect& d = db::Connection::dataBase().dialect();
+    if (layout == 2) {
+        db::Query situacao("SELECT SITUACAO_INTEGRACAO FROM KORVA_VEN.CLIENTE_INTEGRACAO "
+                           "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+        for (int c = 1; c <= 50; ++c)
+            ler(situacao.bind("CODIGO_CLIENTE", c).exec());
+        return;
+    }
+    if (layout == 1)
+        return;
+    QStringList consultas{exportacao::sqlRemessaCliente(d)};
+    if (layout == 3)
+        consultas << exportacao::sqlRemessaProduto(d);
+    for (const QString& sql : consultas) {
+        db::Query q(sql);
+        ler(q.bind("CODIGO_EMPRESA", 1.0).exec());
+    }
+    QList<qint64> numeros;
+    {
+        db::Query pedidos(exportacao::sqlRemessaPedido(d));
+        pedidos.bind("CODIGO_EMPRESA", 1.0).exec();
+        while (pedidos.next())
+            numeros << pedidos.value("SEQUENCIAL_PEDIDO").toLongLong();
+    }
+    db::Query itens(exportacao::sqlRemessaItensPedido(d));
+    for (const qint64 numero : numeros)
+        ler(itens.bind("CODIGO_EMPRESA", 1.0).bind("SEQUENCIAL_PEDIDO", numero).exec());
+}
+
+// The run's writes done directly in one transaction with statements prepared once: the key list
+// of the marked orders (Pathfind, Roadnet), one record per order, one per client (Visilog).
+void escritas(int layout, int pedidos, int clientes) {
+    const db::Dialect& d = db::Connection::dataBase().dialect();
+    db::Connection& conexao = db::Connection::dataBase();
+    conexao.startTransaction();
+    if (layout == 3 || layout == 5) {
+        db::execute("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1");
+        db::Query chave("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)");
+        for (int n = 1; n <= pedidos; ++n)
+            chave.bind("N", n).exec();
+    }
+    db::Query registro("INSERT INTO KORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, "
+                       "SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) "
+                       "VALUES (" +
+                       d.nextValue("KORVA_VEN.SQ_PEDIDO_INTEGRACAO") + ", :N, 'L', 'E', 'A')");
+    for (int n = 1; n <= pedidos; ++n)
+        registro.bind("N", n).exec();
+    db::Query cliente("INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, "
+                      "CODIGO_CLIENTE, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (" +
+                      d.nextValue("KORVA_VEN.SQ_CLIENTE_INTEGRACAO") + ", :C, 'E', 'A')");
+    for (int c = 1; layout == 2 && c <= clientes; ++c)
+        cliente.bind("C", c).exec();
+    conexao.commit();
+}
+
+struct Limite {
+    double leituras = 0, escritas = 0, bytes = 0;
+    double total() const { return leituras + escritas + bytes; }
+};
+
+// The bound of the layout's run, measured after it (the records it wrote are put aside first).
+Limite limite(int layout, int pedidos, const QStringList& arquivos, const QString& outra) {
+    Limite l;
     QElapsedTimer relogio;
     relogio.start();
-    for (const QString& sql :
-         {exportacao::sqlRemessaCliente(d), exportacao::sqlRemessaProduto(d)}) {
-        db::Query q(sql);
-        q.bind("CODIGO_EMPRESA", 1.0).exec();
-        ler(q);
-    }
-    db::Query pedidos(exportacao::sqlRemessaPedido(d));
-    pedidos.bind("CODIGO_EMPRESA", 1.0).exec();
-    db::Query itens(exportacao::sqlRemessaItensPedido(d));
-    while (pedidos.next()) {
-        itens.bind("CODIGO_EMPRESA", 1.0)
-            .bind("SEQUENCIAL_PEDIDO", pedidos.value("SEQUENCIAL_PEDIDO").toLongLong())
-            .exec();
-        ler(itens);
-    }
-    const double consultas = segundos(relogio);
+    leituras(layout);
+    l.leituras = segundos(relogio);
+    db::execute("DELETE FROM KORVA_VEN.PEDIDO_INTEGRACAO");
+    db::execute("DELETE FROM KORVA_VEN.CLIENTE_INTEGRACAO");
+    relogio.restart();
+    escritas(layout, pedidos, 50);
+    l.escritas = segundos(relogio);
     QList<QByteArray> conteudos;
     for (const QString& a : arquivos) {
         QFile f(a);
@@ -158,11 +230,47 @@ double limite(const QStringList& arquivos, const QString& outra) {
     QDir().mkpath(outra);
     relogio.restart();
     for (int i = 0; i < conteudos.size(); ++i) {
-        QFile f(outra + QString("/copia%1.txt").arg(i));
+        QFile f(outra + QString("/copia%1").arg(i));
         f.open(QIODevice::WriteOnly);
         f.write(conteudos[i]);
     }
-    return consultas + segundos(relogio);
+    l.bytes = segundos(relogio);
+    return l;
+}
+
+void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool contar,
+                 const QString& diretorio, const QString& copia) {
+    recomecar(layout.codigo, diretorio);
+    db::Dataset lista;
+    const exportacao::EntradaExportacao e = entrada(lista, layout.codigo, diretorio);
+    QElapsedTimer relogio;
+    relogio.start();
+    QString comandos;
+    exportacao::ResultadoExportacao r;
+    if (contar) {
+        ContadorComandos contador(db::Connection::dataBase());
+        r = exportacao::gerarArquivosPendentes(e);
+        comandos = contador.terminar();
+    } else {
+        r = exportacao::gerarArquivosPendentes(e);
+    }
+    const double execucao = segundos(relogio);
+    const Limite l = limite(layout.codigo, pedidos, r.arquivos, copia);
+    saida << QString("%1, %2, %3 pedidos: execução %4 s, limite %5 s (leituras %6 + escritas %7 "
+                     "+ bytes %8) (%9x), %10 registros%11")
+                 .arg(backend, layout.nome)
+                 .arg(pedidos)
+                 .arg(execucao, 0, 'f', 2)
+                 .arg(l.total(), 0, 'f', 2)
+                 .arg(l.leituras, 0, 'f', 2)
+                 .arg(l.escritas, 0, 'f', 2)
+                 .arg(l.bytes, 0, 'f', 2)
+                 .arg(execucao / l.total(), 0, 'f', 2)
+                 .arg(r.registros)
+                 .arg(r.concluida ? "" : " (NÃO CONCLUÍDA)")
+          << Qt::endl;
+    if (contar)
+        saida << "  " << comandos << Qt::endl;
 }
 
 void medir(const QString& nome, const QString& endereco, int pedidos, bool contar) {
@@ -173,31 +281,12 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
         QSqlDatabase sessao = db::openDatabase(url, "bench-host");
         devdb::installHostPrograms(sessao);
         preparar(sessao, pedidos, pasta.filePath("exp"));
+        if (sessao.driverName() == "QPSQL")
+            QSqlQuery(sessao).exec("ANALYZE");
         db::Connection::dataBase().attach(sessao);
-        db::Dataset lista;
-        QElapsedTimer relogio;
-        relogio.start();
-        QString comandos;
-        exportacao::ResultadoExportacao r;
-        if (contar) {
-            ContadorComandos contador(db::Connection::dataBase());
-            r = exportar(lista, pasta.filePath("exp"));
-            comandos = contador.terminar();
-        } else {
-            r = exportar(lista, pasta.filePath("exp"));
-        }
-        const double execucao = segundos(relogio);
-        const double minimo = limite(r.arquivos, pasta.filePath("copia"));
-        saida << QString("%1, %2 pedidos: execução %3 s, limite %4 s (%5x), %6 registros")
-                     .arg(nome)
-                     .arg(pedidos)
-                     .arg(execucao, 0, 'f', 2)
-                     .arg(minimo, 0, 'f', 2)
-                     .arg(execucao / minimo, 0, 'f', 2)
-                     .arg(r.registros)
-              << Qt::endl;
-        if (contar)
-            saida << "  " << comandos << Qt::endl;
+        for (const Layout& layout : kLayouts)
+            medirLayout(nome, layout, pedidos, contar, pasta.filePath("exp"),
+                        pasta.filePath("copia"));
         db::Connection::releaseAll();
         sessao.close();
     }

@@ -56,12 +56,26 @@
         <translation>OPERATION NOT ALLOWED! At least one order must be selected. Please check.</translation>
     </message>
     <message>
-        <source>A geração de arquivos deste roteirizador ainda não está disponível.</source>
-        <translation>File generation for this route planner is not available yet.</translation>
-    </message>
-    <message>
         <source>O envio de pedidos ao monitoramento de viagens ainda não está disponível nesta versão.</source>
         <translation>Sending orders to trip monitoring is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generating File %1...</translation>
+    </message>
+    <message>
+        <source>O Arquivo informado já existe. &#xd;
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The given File already exists. &#xd;
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <source>Erro ao Salvar o arquivo no caminho %1</source>
+        <translation>Error Saving the file at the path %1</translation>
+    </message>
+    <message>
+        <source>Entrada de outro tipo no arquivo.</source>
+        <translation>Entry of another kind in the file.</translation>
     </message>
 </context>
 </TS>

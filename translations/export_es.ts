@@ -56,12 +56,26 @@
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor verifique.</translation>
     </message>
     <message>
-        <source>A geração de arquivos deste roteirizador ainda não está disponível.</source>
-        <translation>La generación de archivos de este ruteador aún no está disponible.</translation>
-    </message>
-    <message>
         <source>O envio de pedidos ao monitoramento de viagens ainda não está disponível nesta versão.</source>
         <translation>El envío de pedidos al monitoreo de viajes aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generando Archivo %1...</translation>
+    </message>
+    <message>
+        <source>O Arquivo informado já existe. &#xd;
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El Archivo informado ya existe. &#xd;
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Erro ao Salvar o arquivo no caminho %1</source>
+        <translation>Error al Guardar el archivo en la ruta %1</translation>
+    </message>
+    <message>
+        <source>Entrada de outro tipo no arquivo.</source>
+        <translation>Entrada de otro tipo en el archivo.</translation>
     </message>
 </context>
 </TS>

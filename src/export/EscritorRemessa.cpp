@@ -105,8 +105,10 @@ ResultadoRemessa gerarRemessa(EscritorRemessa& escritor, const QString& diretori
             if (resultado.arquivo.isEmpty())
                 resultado.arquivo = nomes.first();
         }
-        for (const QString& nome : nomes)
+        for (const QString& nome : nomes) {
             arquivos.criar(nome);
+            resultado.arquivos << nome;
+        }
         escreverRegistros(escritor, arquivos.destinos,
                           tr("Gerando arquivo %1...").arg(nomes.first()));
         escritor.concluir();

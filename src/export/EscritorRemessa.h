@@ -17,6 +17,7 @@ namespace exportacao {
 // failure came before the name was built, and whether every record was written.
 struct ResultadoRemessa {
     QString arquivo;
+    QStringList arquivos; // every file created, in the order of the writer's bases
     bool gerado = false;
 };
 

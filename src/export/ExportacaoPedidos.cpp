@@ -2,13 +2,18 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "export/ArquivoRoteirizador.h"
 #include "export/ConsultasRemessa.h"
 #include "export/EntradasDasLinhas.h"
 #include "export/FormatarCampo.h"
 #include "export/RegistrosIntegracao.h"
 #include "export/RemessaPathFind.h"
+#include "export/RemessaRoadnet.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
+
+#include <QDir>
+#include <QSet>
 
 namespace exportacao {
 
@@ -22,10 +27,6 @@ const char* const kSemDiretorio =
 const char* const kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
-[[noreturn]] void indisponivel() {
-    throw shell::Erro(tr("A geração de arquivos deste roteirizador ainda não está disponível."));
-}
-
 // The run's state: its two entry lists, freed with it.
 struct Execucao {
     const EntradaExportacao& e;
@@ -33,6 +34,7 @@ struct Execucao {
     ListaEntradas pedidos;
     ListaEntradas clientes;
     ResultadoExportacao resultado;
+    QSet<QString> clientesVistos; // looked up once per run: their record does not change
 
     ~Execucao() {
         liberarLista(pedidos);
@@ -65,6 +67,7 @@ struct Execucao {
         resultado.registros += atualizarPedidoIntegracao(pedidos, arquivo, e.atualizarLista);
     }
 
+    QString caminho(const QString& arquivo) const;
     void generico();
     void visilog();
     void visilogCliente(int linha);
@@ -73,6 +76,11 @@ struct Execucao {
     void roadnet();
     void pathfind();
 };
+
+// The file's full name, for the result.
+QString Execucao::caminho(const QString& arquivo) const {
+    return e.diretorio + QDir::separator() + arquivo;
+}
 
 void Execucao::generico() {
     visitarMarcadas([this](int linha) {
@@ -83,9 +91,9 @@ void Execucao::generico() {
         return;
     auto& escritores = escritoresPlanejadores();
     if (!clientes.isEmpty())
-        resultado.arquivos << escritores.gerarArquivo(clientes, 1, e.diretorio);
+        resultado.arquivos << caminho(escritores.gerarArquivo(clientes, 1, e.diretorio));
     const QString arquivo = escritores.gerarArquivo(pedidos, 0, e.diretorio);
-    resultado.arquivos << arquivo;
+    resultado.arquivos << caminho(arquivo);
     gravarPedidos(arquivo);
     shell::interacao().information(tr("Arquivo gerado com sucesso!"));
     resultado.concluida = true;
@@ -95,8 +103,9 @@ void Execucao::generico() {
 // re-send sends every client as "A".
 void Execucao::visilogCliente(int linha) {
     const QString codigo = texto(*e.pedidos, linha, "CODIGO_CLIENTE");
-    if (clientes.contem(codigo))
+    if (clientes.contem(codigo) || clientesVistos.contains(codigo))
         return;
+    clientesVistos.insert(codigo);
     QString idEntrada = "A";
     if (!reenvio()) {
         const QVariant situacao = situacaoClienteIntegrado(codigo);
@@ -107,6 +116,8 @@ void Execucao::visilogCliente(int linha) {
     clientes.adicionar(codigo, clienteRastreador(*e.pedidos, linha, idEntrada, reenvio()));
 }
 
+// A workbook the person declined to overwrite carried nothing: its entries get no record, and
+// without the order workbook the run ends without the success message.
 void Execucao::visilog() {
     visitarMarcadas([this](int linha) {
         adicionarPedido(pedidoRastreador(*e.pedidos, linha, reenvio()));
@@ -117,11 +128,15 @@ void Execucao::visilog() {
     auto& escritores = escritoresPlanejadores();
     if (!clientes.isEmpty()) {
         const QString arquivo = escritores.gerarArquivo(clientes, 3, e.diretorio);
-        resultado.arquivos << arquivo;
-        atualizarClienteIntegracao(clientes, arquivo);
+        if (!arquivo.isEmpty()) {
+            resultado.arquivos << caminho(arquivo);
+            atualizarClienteIntegracao(clientes, arquivo);
+        }
     }
     const QString arquivo = escritores.gerarArquivo(pedidos, 2, e.diretorio);
-    resultado.arquivos << arquivo;
+    if (arquivo.isEmpty())
+        return;
+    resultado.arquivos << caminho(arquivo);
     gravarPedidos(arquivo);
     shell::interacao().information(tr("Arquivo gerado com sucesso!"));
     resultado.concluida = true;
@@ -165,7 +180,7 @@ void Execucao::roadnet() {
         e.diretorio, e.empresa, clientesRemessa, e.inicio, e.fim);
     const ResultadoRemessa p = escritores.gerarRemessaPedidosRoadnet(
         e.diretorio, e.empresa, pedidosRemessa, e.inicio, e.fim, itens);
-    resultado.arquivos << c.arquivo << p.arquivo;
+    resultado.arquivos << c.arquivos << p.arquivos;
     gravarPedidos(p.arquivo);
     resultado.concluida = c.gerado && p.gerado;
 }
@@ -191,9 +206,7 @@ void Execucao::pathfind() {
         gerarRemessaProdutosPathFind(e.diretorio, e.empresa, 0, e.inicio, e.fim, qryRemessaProduto);
     const ResultadoRemessa p = gerarRemessaPedidosPathFind(e.diretorio, e.empresa, qryRemessaPedido,
                                                            e.inicio, e.fim, qryRemessaItensPedido);
-    for (const ResultadoRemessa* escrito : {&c, &r, &p})
-        if (!escrito->arquivo.isEmpty())
-            resultado.arquivos << escrito->arquivo;
+    resultado.arquivos << c.arquivos << r.arquivos << p.arquivos;
     gravarPedidos(p.arquivo);
     resultado.concluida = c.gerado && r.gerado && p.gerado;
 }
@@ -204,16 +217,20 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
         throw shell::Erro("Lista de pedidos não informada.");
     if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
         return {};
-    Execucao run{entrada, lista, {}, {}, {}};
+    Execucao run{entrada, lista, {}, {}, {}, {}};
     const int layout = entrada.layout.toInt();
-    if (layout == 1)
-        run.generico();
-    else if (layout == 2)
-        run.visilog();
-    else if (layout == 5 && lista == Lista::Pendentes)
-        run.roadnet();
-    else
-        run.pathfind();
+    try {
+        if (layout == 1)
+            run.generico();
+        else if (layout == 2)
+            run.visilog();
+        else if (layout == 5)
+            run.roadnet();
+        else
+            run.pathfind();
+    } catch (const shell::Abort&) {
+        // A writer has shown its message and ended the run.
+    }
     return run.resultado;
 }
 
@@ -221,12 +238,11 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
 
 EscritoresPlanejadores& escritoresPlanejadores() {
     static EscritoresPlanejadores escritores{
-        [](ListaEntradas&, int, const QString&) -> QString { indisponivel(); },
-        [](const QString&, int, db::Dataset&, const QDate&, const QDate&) -> ResultadoRemessa {
-            indisponivel();
+        [](ListaEntradas& lista, int tipo, const QString& diretorio) {
+            return gerarArquivo(lista, tipo, diretorio);
         },
-        [](const QString&, int, db::Dataset&, const QDate&, const QDate&,
-           db::Dataset&) -> ResultadoRemessa { indisponivel(); },
+        gerarRemessaClientesRoadnet,
+        gerarRemessaPedidosRoadnet,
     };
     return escritores;
 }

@@ -41,8 +41,8 @@ struct ResultadoExportacao {
 ResultadoExportacao gerarArquivosPendentes(const EntradaExportacao& entrada);
 ResultadoExportacao gerarArquivosEnviados(const EntradaExportacao& entrada);
 
-// The writers of the generic router, Visilog and Roadnet, provided by their own units; until
-// then each raises a clear error.
+// The writers of the generic router, Visilog and Roadnet, as the run calls them (a test may put
+// others in their place).
 struct EscritoresPlanejadores {
     // Entry list, kind (0 generic orders, 1 generic clients, 2 Visilog orders, 3 Visilog
     // clients), export directory; gives the file name without directory.

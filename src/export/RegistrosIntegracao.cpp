@@ -2,94 +2,134 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "shell/QueryHelpers.h"
+
+#include <exception>
+#include <memory>
 
 namespace exportacao {
 
 namespace {
 
-// Update by key, else insert: one statement when the record exists.
-void gravar(const QString& atualiza, const QString& insere, const QVariantMap& valores) {
-    db::Query update(atualiza);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        if (atualiza.contains(":" + it.key()))
-            update.bind(it.key(), it.value());
-    update.exec();
-    if (update.rowsAffected() > 0)
-        return;
-    db::execute(insere, valores);
-}
-
-// The statements of a loop share one transaction, so that a long list does not pay a commit per
-// statement; each step is a savepoint, and on a failure the steps done before it are committed
-// and the failure goes on up: what was written before it stays, as with statement commits. Inside
-// a caller's transaction the caller commits.
-class Lote {
+// The record of an entry in one statement: inserted with a new identifier, or, when the key has
+// a record, that record updated (the identifier drawn is then not used). Prepared on the first
+// entry and bound again for every other.
+class Gravacao {
   public:
-    Lote() : conexao_(db::Connection::dataBase()), proprio_(!conexao_.inTransaction()) {
-        if (proprio_)
-            conexao_.startTransaction();
-    }
-    ~Lote() {
-        if (proprio_ && conexao_.inTransaction())
-            conexao_.rollback();
-    }
-    Lote(const Lote&) = delete;
-    Lote& operator=(const Lote&) = delete;
+    explicit Gravacao(QString sql) : sql_(std::move(sql)) {}
 
-    template <class Passo> void passo(Passo executar) {
-        db::executeDirect("SAVEPOINT KORVA_PASSO", conexao_);
-        try {
-            executar();
-        } catch (...) {
-            db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao_);
-            concluir();
-            throw;
-        }
-        db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao_);
-    }
-    void concluir() {
-        if (proprio_ && conexao_.inTransaction())
-            conexao_.commit();
+    void gravar(const QVariantMap& valores) {
+        if (!query_)
+            query_ = std::make_unique<db::Query>(sql_);
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            query_->bind(it.key(), it.value());
+        query_->exec();
     }
 
   private:
-    db::Connection& conexao_;
-    bool proprio_;
+    QString sql_;
+    std::unique_ptr<db::Query> query_;
 };
+
+// Runs the writes; when the database refused them (once their transaction is over), a missing
+// sequence is reported as ProximoSequencial reports it.
+template <class Escrever> void nomeandoSequencia(const QString& sequencia, Escrever escrever) {
+    try {
+        escrever();
+    } catch (const db::DbError& e) {
+        if (!e.connectionLost())
+            shell::ProximoSequencial(sequencia);
+        throw;
+    }
+}
+
+// INSERT ... ON CONFLICT (key) DO UPDATE of the given columns.
+QString gravarPorChave(const QString& tabela, const QString& id, const QString& sequencia,
+                       const QString& chave, const QStringList& colunas) {
+    const db::Dialect& d = db::Connection::dataBase().dialect();
+    QStringList valores, atualizacoes;
+    for (const QString& c : colunas) {
+        valores << ":" + c;
+        atualizacoes << c + " = excluded." + c;
+    }
+    return QString("INSERT INTO %1 (%2, %3, %4) VALUES (%5, :%3, %6) ON CONFLICT (%3) DO UPDATE "
+                   "SET %7")
+        .arg(tabela, id, chave, colunas.join(", "), d.nextValue(sequencia), valores.join(", "),
+             atualizacoes.join(", "));
+}
+
+// Runs the steps 0..n-1 in one transaction, so that a long list does not pay a commit per
+// statement. When step k fails, the transaction is rolled back, steps 0..k-1 are run and
+// committed again and the failure goes on up: what was written before it stays, as with
+// statement commits. Inside a caller's transaction each step is a savepoint and the caller
+// commits.
+template <class Passo> void emLote(int n, Passo passo) {
+    db::Connection& conexao = db::Connection::dataBase();
+    if (conexao.inTransaction()) {
+        for (int i = 0; i < n; ++i) {
+            db::executeDirect("SAVEPOINT KORVA_PASSO", conexao);
+            try {
+                passo(i);
+            } catch (...) {
+                db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao);
+                throw;
+            }
+            db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao);
+        }
+        return;
+    }
+    int feitos = 0;
+    try {
+        conexao.startTransaction();
+        for (; feitos < n; ++feitos)
+            passo(feitos);
+        conexao.commit();
+    } catch (...) {
+        const std::exception_ptr falha = std::current_exception();
+        try {
+            if (conexao.inTransaction())
+                conexao.rollback();
+            conexao.startTransaction();
+            for (int i = 0; i < feitos; ++i)
+                passo(i);
+            conexao.commit();
+        } catch (...) {
+            try {
+                if (conexao.inTransaction())
+                    conexao.rollback();
+            } catch (...) {
+            }
+        }
+        std::rethrow_exception(falha);
+    }
+}
 
 qint64 comoNumero(const QString& texto) {
     return texto.trimmed().toLongLong();
 }
 
-void gravarPedido(const TEntradaPedido& pedido, const QString& arquivo) {
-    const double id = shell::ProximoSequencial("KORVA_VEN.SQ_PEDIDO_INTEGRACAO");
-    gravar("UPDATE KORVA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
-           "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-           "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-           "INSERT INTO KORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
-           "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, "
-           ":SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-           {{"ID_PEDIDO_INTEGRACAO", qint64(id)},
-            {"NOME_ARQUIVO", arquivo},
+QVariantMap valoresPedido(const TEntradaPedido& pedido, const QString& arquivo) {
+    return {{"NOME_ARQUIVO", arquivo},
             {"SEQUENCIAL_PEDIDO", comoNumero(pedido.numeroPedido())},
             {"SITUACAO_PEDIDO", pedido.situacaoPedido()},
-            {"SITUACAO_INTEGRACAO", pedido.situacaoIntegracao()}});
+            {"SITUACAO_INTEGRACAO", pedido.situacaoIntegracao()}};
 }
 
-void gravarCliente(const TClienteRastreador& cliente, const QString& arquivo) {
-    const double id = shell::ProximoSequencial("KORVA_VEN.SQ_CLIENTE_INTEGRACAO");
-    gravar("UPDATE KORVA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = "
-           ":SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-           "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-           "INSERT INTO KORVA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, "
-           "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, "
-           ":CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-           {{"ID_CLIENTE_INTEGRACAO", qint64(id)},
-            {"NOME_ARQUIVO", arquivo},
+QVariantMap valoresCliente(const TClienteRastreador& cliente, const QString& arquivo) {
+    return {{"NOME_ARQUIVO", arquivo},
             {"CODIGO_CLIENTE", comoNumero(cliente.FCNPJ)},
-            {"SITUACAO_INTEGRACAO", cliente.FSituacaoIntegracao}});
+            {"SITUACAO_INTEGRACAO", cliente.FSituacaoIntegracao}};
+}
+
+// The entries of the list that are of the kind, in list order.
+template <class T> std::vector<const T*> doTipo(const ListaEntradas& lista) {
+    std::vector<const T*> entradas;
+    for (int i = 0; i < lista.count(); ++i)
+        if (const auto* e = lista.como<T>(i))
+            entradas.push_back(e);
+    return entradas;
 }
 
 } // namespace
@@ -98,32 +138,29 @@ int carregarPedidosSelecionados(db::Dataset& lista) {
     shell::LimpaClausulaIn(1);
     if (!lista.isOpen() || lista.isEmpty())
         return 0;
-    int marcados = 0;
-    Lote lote;
-    for (lista.first(); !lista.eof(); lista.next()) {
-        if (lista.field("SELECIONADO").toInt() != 1)
-            continue;
-        // Whole numbers beyond the int range stay exact as doubles.
-        shell::InsereClausulaIn(1, double(lista.field("SEQUENCIAL_PEDIDO").toLongLong()));
-        ++marcados;
-    }
-    lote.concluir();
+    QList<qint64> marcados;
+    for (lista.first(); !lista.eof(); lista.next())
+        if (lista.field("SELECIONADO").toInt() == 1)
+            marcados << lista.field("SEQUENCIAL_PEDIDO").toLongLong();
+    shell::ClausulaIn chave(1);
+    // Whole numbers beyond the int range stay exact as doubles.
+    emLote(int(marcados.size()), [&](int i) { chave.inserir(double(marcados[i])); });
     lista.setRecNo(lista.recordCount() - 1);
-    return marcados;
+    return int(marcados.size());
 }
 
 int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arquivo,
                               const std::function<void()>& atualizarLista) {
-    int gravados = 0;
+    const auto entradas = doTipo<TEntradaPedido>(pedidos);
+    const QString sequencia = "KORVA_VEN.SQ_PEDIDO_INTEGRACAO";
     try {
-        Lote lote;
-        for (int i = 0; i < pedidos.count(); ++i) {
-            if (const auto* pedido = pedidos.como<TEntradaPedido>(i)) {
-                lote.passo([&] { gravarPedido(*pedido, arquivo); });
-                ++gravados;
-            }
-        }
-        lote.concluir();
+        Gravacao gravacao(gravarPorChave(
+            "KORVA_VEN.PEDIDO_INTEGRACAO", "ID_PEDIDO_INTEGRACAO", sequencia, "SEQUENCIAL_PEDIDO",
+            {"SITUACAO_PEDIDO", "SITUACAO_INTEGRACAO", "NOME_ARQUIVO"}));
+        nomeandoSequencia(sequencia, [&] {
+            emLote(int(entradas.size()),
+                   [&](int i) { gravacao.gravar(valoresPedido(*entradas[size_t(i)], arquivo)); });
+        });
     } catch (...) {
         if (atualizarLista)
             atualizarLista();
@@ -131,21 +168,20 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
     }
     if (atualizarLista)
         atualizarLista();
-    return gravados;
+    return int(entradas.size());
 }
 
 int atualizarClienteIntegracao(const ListaEntradas& clientes, const QString& arquivo) {
-    int gravados = 0;
-    Lote lote;
-    for (int i = 0; i < clientes.count(); ++i) {
-        const auto* cliente = clientes.como<TClienteRastreador>(i);
-        if (!cliente)
-            continue;
-        lote.passo([&] { gravarCliente(*cliente, arquivo); });
-        ++gravados;
-    }
-    lote.concluir();
-    return gravados;
+    const auto entradas = doTipo<TClienteRastreador>(clientes);
+    const QString sequencia = "KORVA_VEN.SQ_CLIENTE_INTEGRACAO";
+    Gravacao gravacao(gravarPorChave("KORVA_VEN.CLIENTE_INTEGRACAO", "ID_CLIENTE_INTEGRACAO",
+                                     sequencia, "CODIGO_CLIENTE",
+                                     {"SITUACAO_INTEGRACAO", "NOME_ARQUIVO"}));
+    nomeandoSequencia(sequencia, [&] {
+        emLote(int(entradas.size()),
+               [&](int i) { gravacao.gravar(valoresCliente(*entradas[size_t(i)], arquivo)); });
+    });
+    return int(entradas.size());
 }
 
 QVariant situacaoClienteIntegrado(const QString& codigoCliente) {

@@ -18,6 +18,7 @@ struct Campo {
     char tipo;
     int tamanho;
     bool semAcentos = false;
+    bool virgula = false; // every "." written as ","
 };
 
 QString montar(const db::Dataset& consulta, int registro, std::initializer_list<Campo> campos) {
@@ -27,14 +28,14 @@ QString montar(const db::Dataset& consulta, int registro, std::initializer_list<
             c.coluna ? consulta.value(registro, c.coluna).toString() : shell::Espacos(c.tamanho);
         if (c.semAcentos)
             valor = shell::TiraAcentos(valor, true);
+        if (c.virgula)
+            valor = shell::TrocaCaractere(valor, u'.', u',');
         linha += formatarCampo(valor, c.tipo, c.tamanho);
     }
     return linha;
 }
 
-} // namespace
-
-QString linhaRemessaCliente(const db::Dataset& q, int r) {
+QString linhaCliente(const db::Dataset& q, int r, bool virgula) {
     return "10" +
            montar(q, r,
                   {{"CODIGO_CLIENTE", 'A', 15, true},
@@ -46,9 +47,19 @@ QString linhaRemessaCliente(const db::Dataset& q, int r) {
                    {"CEP", 'A', 10},
                    {"CANAL", 'A', 5},
                    {"SITUACAO", 'A', 1},
-                   {"LATITUDE", 'A', 10}}) +
-           " " + montar(q, r, {{"LONGITUDE", 'A', 10}}) + " " +
+                   {"LATITUDE", 'A', 10, false, virgula}}) +
+           " " + montar(q, r, {{"LONGITUDE", 'A', 10, false, virgula}}) + " " +
            montar(q, r, {{"HORA_INICIAL", 'A', 4}, {"HORA_FINAL", 'A', 4}, {"CNPJ", 'A', 14}});
+}
+
+} // namespace
+
+QString linhaRemessaCliente(const db::Dataset& q, int r) {
+    return linhaCliente(q, r, false);
+}
+
+QString linhaRemessaClienteRoadnet(const db::Dataset& q, int r) {
+    return linhaCliente(q, r, true);
 }
 
 QString linhaRemessaProduto(const db::Dataset& q, int r) {
@@ -123,13 +134,11 @@ void RemessaPedidosPathFind::escreverRegistro(int indice,
                                               const QList<shell::EscritorWindows1252*>& arquivos) {
     shell::EscritorWindows1252& arquivo = *arquivos.first();
     arquivo.escrever(parteRemessaPedido(consulta_, indice));
-    itens_.close();
-    itens_.setParam("CODIGO_EMPRESA", double(empresa_));
-    itens_.setParam("SEQUENCIAL_PEDIDO", consulta_.value(indice, "SEQUENCIAL_PEDIDO").toLongLong());
-    itens_.open();
-    const int total = itens_.recordCount();
+    itens_.abrir(empresa_, consulta_.value(indice, "SEQUENCIAL_PEDIDO").toLongLong());
+    const db::Dataset& itens = itens_.dataset();
+    const int total = itens.recordCount();
     for (int item = 0; item < total; ++item) {
-        arquivo.escrever(parteRemessaItem(itens_, item));
+        arquivo.escrever(parteRemessaItem(itens, item));
         if (item + 1 == total)
             arquivo.terminarLinha();
     }
@@ -142,7 +151,7 @@ void RemessaPedidosPathFind::concluir() {
 
 void RemessaPedidosPathFind::fecharConsultas() {
     EscritorConsulta::fecharConsultas();
-    itens_.close();
+    itens_.fechar();
 }
 
 ResultadoRemessa gerarRemessaPedidosPathFind(const QString& diretorio, int empresa,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "export/EscritorRemessa.h"
+#include "export/ItensDoPedido.h"
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace db {
 class Dataset;
@@ -15,6 +17,8 @@ namespace exportacao {
 
 // The lines of the files, from a record of their query (values read as text).
 QString linhaRemessaCliente(const db::Dataset& consulta, int registro); // 237 characters
+// The same line with every "." of the coordinates written as "," (the Roadnet client file).
+QString linhaRemessaClienteRoadnet(const db::Dataset& consulta, int registro);
 QString linhaRemessaProduto(const db::Dataset& consulta, int registro); // 153
 QString parteRemessaPedido(const db::Dataset& consulta, int registro);  // 118, the order part
 QString parteRemessaItem(const db::Dataset& consulta, int registro);    // 68 per item
@@ -49,6 +53,27 @@ class EscritorConsulta : public EscritorRemessa {
     int empresa_;
 };
 
+// One line per record of the query, then the writer's closing step.
+class RemessaPorLinha : public EscritorConsulta {
+  public:
+    using Linha = QString (*)(const db::Dataset&, int);
+    RemessaPorLinha(db::Dataset& consulta, int empresa, QString assunto, QString base, Linha linha,
+                    std::function<void()> conclusao)
+        : EscritorConsulta(consulta, empresa), assunto_(std::move(assunto)), base_(std::move(base)),
+          linha_(linha), conclusao_(std::move(conclusao)) {}
+
+    QString assunto() const override { return assunto_; }
+    QStringList bases() const override { return {base_}; }
+    void escreverRegistro(int indice, const QList<shell::EscritorWindows1252*>& arquivos) override;
+    void concluir() override;
+
+  private:
+    QString assunto_;
+    QString base_;
+    Linha linha_;
+    std::function<void()> conclusao_;
+};
+
 class RemessaPedidosPathFind : public EscritorConsulta {
   public:
     RemessaPedidosPathFind(db::Dataset& pedidos, db::Dataset& itens, int empresa)
@@ -60,7 +85,7 @@ class RemessaPedidosPathFind : public EscritorConsulta {
     void fecharConsultas() override;
 
   private:
-    db::Dataset& itens_;
+    ItensDoPedido itens_;
 };
 
 } // namespace exportacao

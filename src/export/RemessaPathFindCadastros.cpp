@@ -5,38 +5,19 @@
 #include "shell/Interacao.h"
 #include "text/TextoWindows1252.h"
 
-#include <functional>
-
 namespace exportacao {
 
+void RemessaPorLinha::escreverRegistro(int indice,
+                                       const QList<shell::EscritorWindows1252*>& arquivos) {
+    arquivos.first()->escreverLinha(linha_(consulta_, indice));
+}
+
+void RemessaPorLinha::concluir() {
+    if (conclusao_)
+        conclusao_();
+}
+
 namespace {
-
-using Linha = QString (*)(const db::Dataset&, int);
-
-// One line per record of the query, and the closing step of the writer.
-class RemessaPorLinha : public EscritorConsulta {
-  public:
-    RemessaPorLinha(db::Dataset& consulta, int empresa, QString assunto, QString base, Linha linha,
-                    std::function<void()> conclusao)
-        : EscritorConsulta(consulta, empresa), assunto_(std::move(assunto)), base_(std::move(base)),
-          linha_(linha), conclusao_(std::move(conclusao)) {}
-
-    QString assunto() const override { return assunto_; }
-    QStringList bases() const override { return {base_}; }
-    void escreverRegistro(int indice, const QList<shell::EscritorWindows1252*>& arquivos) override {
-        arquivos.first()->escreverLinha(linha_(consulta_, indice));
-    }
-    void concluir() override {
-        if (conclusao_)
-            conclusao_();
-    }
-
-  private:
-    QString assunto_;
-    QString base_;
-    Linha linha_;
-    std::function<void()> conclusao_;
-};
 
 void esconderProgresso() {
     shell::interacao().progress({}, 0, 0);

@@ -22,21 +22,35 @@ QDateTime DataServidor() {
     return query.value("Data").toDateTime();
 }
 
-double ProximoSequencial(const QString& sequencia) {
-    const QString nome = sequencia.trimmed();
+Sequencia::Sequencia(const QString& sequencia) : nome_(sequencia.trimmed()) {}
+
+Sequencia::~Sequencia() = default;
+
+double Sequencia::proximo() {
     try {
-        db::Query query("SELECT " + dialect().nextValue(nome) + " AS SEQUENCIAL");
-        query.exec();
-        if (!query.next())
-            throw Erro(nome);
-        return query.value("SEQUENCIAL").toDouble();
+        if (!query_)
+            query_ = std::make_unique<db::Query>("SELECT " + dialect().nextValue(nome_) +
+                                                 " AS SEQUENCIAL");
+        query_->exec();
+        if (!query_->next())
+            throw Erro(nome_);
+        const double valor = query_->value(0).toDouble();
+        while (query_->next()) {
+        }
+        return valor;
     } catch (const db::DbError& e) {
+        query_.reset();
         if (e.connectionLost())
             throw;
-        throw Erro(tr("Sequence %1 não existe!").arg(nome));
+        throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     } catch (...) {
-        throw Erro(tr("Sequence %1 não existe!").arg(nome));
+        query_.reset();
+        throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     }
+}
+
+double ProximoSequencial(const QString& sequencia) {
+    return Sequencia(sequencia).proximo();
 }
 
 QString UsuarioBanco() {
@@ -117,15 +131,25 @@ QString comoTexto(const QVariant& valor) {
 
 } // namespace
 
-void InsereClausulaIn(int chave, const QVariant& valor) {
+ClausulaIn::ClausulaIn(int chave) : chave_(chave) {}
+
+ClausulaIn::~ClausulaIn() = default;
+
+void ClausulaIn::inserir(const QVariant& valor) {
     const QString coluna = colunaDoValor(valor);
     if (coluna.isEmpty())
         throw Erro(tr("Tipo de dado inválido!"));
-    db::Query query("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
-                    "\nVALUES ( :CHAVE , :DADOS )");
-    query.bind("CHAVE", chave);
-    query.bind("DADOS", comoTexto(valor));
-    query.exec();
+    std::unique_ptr<db::Query>& query = consultas_[coluna];
+    if (!query)
+        query = std::make_unique<db::Query>("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
+                                            "\nVALUES ( :CHAVE , :DADOS )");
+    query->bind("CHAVE", chave_);
+    query->bind("DADOS", comoTexto(valor));
+    query->exec();
+}
+
+void InsereClausulaIn(int chave, const QVariant& valor) {
+    ClausulaIn(chave).inserir(valor);
 }
 
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& troca) {

@@ -3,6 +3,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <map>
+#include <memory>
+
+namespace db {
+class Query;
+}
 
 // The shared query helpers: each runs one short statement on "Data_Base", never commits or
 // rolls back (inside a caller's transaction it takes part in it).
@@ -18,6 +24,38 @@ QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& 
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& troca);
+
+// Draws the values of one sequence as ProximoSequencial does, through one statement prepared
+// on the first value and run again for every other (a run that draws one value per row).
+class Sequencia {
+  public:
+    explicit Sequencia(const QString& sequencia);
+    ~Sequencia();
+    Sequencia(const Sequencia&) = delete;
+    Sequencia& operator=(const Sequencia&) = delete;
+
+    double proximo();
+
+  private:
+    QString nome_;
+    std::unique_ptr<db::Query> query_;
+};
+
+// Files values under one key of the key lists as InsereClausulaIn does, through one statement
+// per value column prepared on its first value (a run that files one value per row).
+class ClausulaIn {
+  public:
+    explicit ClausulaIn(int chave);
+    ~ClausulaIn();
+    ClausulaIn(const ClausulaIn&) = delete;
+    ClausulaIn& operator=(const ClausulaIn&) = delete;
+
+    void inserir(const QVariant& valor);
+
+  private:
+    int chave_;
+    std::map<QString, std::unique_ptr<db::Query>> consultas_;
+};
 
 // The statement BuscaCampo runs (one line, or two when there is a condition).
 QString buscaCampoSql(const QString& tabela, const QString& campo, const QString& chave,

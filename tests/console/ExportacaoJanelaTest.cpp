@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -77,6 +78,28 @@ TEST_P(ExportacaoJanelaTest, GerarExportsTheVisibleMarkedOrdersAndRefreshesThePe
     EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
 }
 
+// A Roadnet company re-sends from the sent list as Roadnet files, not as Pathfind ones.
+TEST_P(ExportacaoJanelaTest, GerarOnTheSentListOfARoadnetCompanyWritesTheRoadnetFiles) {
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 5");
+    integracao(1002, "E");
+    abrir();
+    localizar(parte<QWidget>(*janela, "tabPedidoEnviado"));
+    ASSERT_EQ(pedidos(parte<db::Dataset>(*janela, "Q_PedidosEnviados")), QStringList{"1002"});
+    parte<widgets::DataGrid>(*janela, "cxGridEnviados")->setMarked(0, true);
+    pessoa.answers.enqueue(true);
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
+
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    const QString hoje = QDate::currentDate().toString("dd-MM-yyyy");
+    QFile produto(diretorio + "/Produto-" + hoje + ".txt");
+    ASSERT_TRUE(produto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(produto.readAll(), "1002;1;2,500;0,000;1,00;1\r\n");
+    EXPECT_FALSE(QFile::exists(pedidoArquivo()));
+    EXPECT_EQ(db::scalar("SELECT NOME_ARQUIVO FROM KORVA_VEN.PEDIDO_INTEGRACAO").toString(),
+              diretorio + "/Pedido-" + hoje + ".txt");
+    EXPECT_TRUE(parte<widgets::ProgressPanel>(*janela, "pnlProgressBar")->isHidden());
+}
+
 // "Enviar" of a Ravex 2.0 company sends the current order through the monitoring window.
 TEST_P(ExportacaoJanelaTest, GerarOnAMonitoringCompanyHandsOverToTheMonitoringWindow) {
     db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 4");
@@ -106,6 +129,74 @@ TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestion
     EXPECT_EQ(exportar(argumentos.mid(0, 5) + QStringList{"--pedidos", "1001", "--sim"}, &saida),
               1);
     EXPECT_TRUE(saida.contains("1001")) << saida.toStdString();
+}
+
+// The company's layout decides the files: one order per layout, each exported by the command.
+TEST_P(ExportacaoJanelaTest, CommandLineWritesTheFilesOfTheCompanysLayout) {
+    struct Caso {
+        int layout;
+        qint64 pedido;
+        QStringList arquivos; // patterns of the printed files, in order
+        QString mensagem;
+    };
+    const QString hoje = QDate::currentDate().toString("dd-MM-yyyy");
+    const QString d = QRegularExpression::escape(diretorio + "/");
+    const Caso casos[] = {
+        {1,
+         1001,
+         {d + "CLI[0-9]{8}_[0-9]{6}\\.txt", d + "PED[0-9]{8}_[0-9]{6}\\.txt"},
+         "Arquivo gerado com sucesso!"},
+        {2,
+         1002,
+         {d + "CLI[0-9]{8}_[0-9]{6}\\.xls", d + "PED[0-9]{8}_[0-9]{6}\\.xls"},
+         "Arquivo gerado com sucesso!"},
+        {5,
+         1003,
+         {d + "REMESSA_CLIENTE-" + hoje + "\\.txt", d + "Pedido-" + hoje + "\\.txt",
+          d + "Produto-" + hoje + "\\.txt"},
+         "Arquivos gerados com sucesso!"},
+    };
+    for (const Caso& c : casos) {
+        db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = :l",
+                    {{"l", c.layout}});
+        QString saida;
+        EXPECT_EQ(exportar({"exportar", "--de", "01/03/2024", "--ate", "28/03/2024", "--pedidos",
+                            QString::number(c.pedido), "--sim"},
+                           &saida),
+                  0)
+            << saida.toStdString();
+        QStringList impressos;
+        for (const QString& linha : saida.split('\n'))
+            if (linha.startsWith("Arquivo: "))
+                impressos << linha.mid(9);
+        ASSERT_EQ(impressos.size(), c.arquivos.size()) << saida.toStdString();
+        for (int i = 0; i < impressos.size(); ++i) {
+            EXPECT_TRUE(
+                QRegularExpression("^" + c.arquivos[i] + "$").match(impressos[i]).hasMatch())
+                << impressos[i].toStdString();
+            EXPECT_TRUE(QFile::exists(impressos[i])) << impressos[i].toStdString();
+        }
+        EXPECT_TRUE(saida.contains(c.mensagem)) << saida.toStdString();
+        EXPECT_TRUE(saida.contains("Registros de integração: 1")) << saida.toStdString();
+        EXPECT_EQ(
+            count("KORVA_VEN.PEDIDO_INTEGRACAO",
+                  QString("SEQUENCIAL_PEDIDO = %1 AND SITUACAO_INTEGRACAO = 'E'").arg(c.pedido)),
+            1);
+    }
+    EXPECT_EQ(count("KORVA_VEN.CLIENTE_INTEGRACAO", "SITUACAO_INTEGRACAO = 'E'"), 1);
+}
+
+TEST_P(ExportacaoJanelaTest, CommandLineRefusesABlankDirectoryForTheGenericRouter) {
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 1, "
+                "CAMINHO_GRAVACAO_ARQUIVO_EXP = NULL");
+    QString saida;
+    EXPECT_EQ(exportar({"exportar", "--de", "01/03/2024", "--ate", "28/03/2024", "--pedidos",
+                        "1001", "--sim"},
+                       &saida),
+              1);
+    EXPECT_TRUE(saida.contains("É necessário configurar o \"Caminho Arquivo Exportação\""))
+        << saida.toStdString();
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 // The export run of a Pathfind company on a small database: the files in the export
 // directory, the integration records, and the run's messages and failures.
-#include "PedidosFixture.h"
+#include "ExportacaoFixture.h"
 
-#include "db/Dataset.h"
+#include "db/DbError.h"
 #include "db/Query.h"
-#include "export/ExportacaoPedidos.h"
-#include "support/FakeInteracao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 namespace {
@@ -19,16 +17,12 @@ using ::testing::ElementsAre;
 const QString kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
-class ExportacaoTest : public PedidosFixture {
+class ExportacaoTest : public ExportacaoFixture {
   protected:
     void SetUp() override {
-        PedidosFixture::SetUp();
+        ExportacaoFixture::SetUp();
         if (IsSkipped())
             return;
-        diretorio = pasta.path() + "/remessa";
-        db::execute("UPDATE KORVA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = :d",
-                    {{"d", diretorio}});
-        db::execute("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
         // Order 1001: three items (weighed carne, unit caixa, queijo sold by weight in KG).
         pedido(1001, {{"NUMERO_PEDIDO", 1}});
         item(1001, {{"CODIGO_PRODUTO", 3},
@@ -47,71 +41,6 @@ class ExportacaoTest : public PedidosFixture {
         pedido(1003, {{"NUMERO_PEDIDO", 3}});
         item(1003);
     }
-
-    // The list as the window holds it, the given orders marked, every row shown unless hidden.
-    exportacao::EntradaExportacao entrada(console::ListaPedidos tipo, QList<qint64> marcados,
-                                          QList<qint64> ocultos = {}) {
-        marcada = std::make_unique<db::Dataset>();
-        console::abrirListaPedidos(*marcada, tipo, 1, dia(1), dia(28));
-        exportacao::EntradaExportacao e;
-        e.empresa = 1;
-        e.inicio = dia(1);
-        e.fim = dia(28);
-        e.layout = db::scalar("SELECT LAYOUT_EXPORTACAO_DADOS FROM KORVA_VEN.PARAMETROS");
-        e.diretorio =
-            db::scalar("SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM KORVA_VEN.PARAMETROS").toString();
-        for (int row = 0; row < marcada->recordCount(); ++row) {
-            const qint64 numero = marcada->value(row, "SEQUENCIAL_PEDIDO").toLongLong();
-            if (marcados.contains(numero))
-                marcada->setValue(row, "SELECIONADO", 1);
-            if (!ocultos.contains(numero))
-                e.linhasVisiveis << row;
-        }
-        e.pedidos = marcada.get();
-        e.atualizarLista = [this] { ++atualizacoes; };
-        return e;
-    }
-
-    exportacao::ResultadoExportacao pendentes(QList<qint64> marcados, QList<qint64> ocultos = {}) {
-        pessoa.answers.enqueue(true);
-        return exportacao::gerarArquivosPendentes(
-            entrada(console::ListaPedidos::Pendentes, marcados, ocultos));
-    }
-
-    QString nome(const QString& base, const QString& sufixo = {}) const {
-        return diretorio + "/" + base + "-" + QDate::currentDate().toString("dd-MM-yyyy") + sufixo +
-               ".txt";
-    }
-
-    static QStringList linhas(const QString& arquivo) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {"<sem arquivo>"};
-        const QByteArray bytes = f.readAll();
-        QStringList resultado = QString::fromLatin1(bytes).split("\r\n");
-        if (resultado.last().isEmpty())
-            resultado.removeLast();
-        return resultado;
-    }
-
-    QStringList registros() {
-        QStringList r;
-        db::Query q("SELECT SEQUENCIAL_PEDIDO, ID_PEDIDO_INTEGRACAO, SITUACAO_PEDIDO, "
-                    "SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM KORVA_VEN.PEDIDO_INTEGRACAO "
-                    "ORDER BY SEQUENCIAL_PEDIDO");
-        q.exec();
-        while (q.next())
-            r << QString("%1 %2 %3 %4 %5")
-                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                          q.value(3).toString(), QFileInfo(q.value(4).toString()).fileName());
-        return r;
-    }
-
-    testsupport::FakeInteracao pessoa;
-    QTemporaryDir pasta;
-    QString diretorio;
-    std::unique_ptr<db::Dataset> marcada;
-    int atualizacoes = 0;
 };
 
 TEST_P(ExportacaoTest, PathfindRunWritesTheFilesAndMovesTheOrdersToTheSentList) {
@@ -252,7 +181,8 @@ TEST_P(ExportacaoTest, ADatabaseFailureInTheMiddleKeepsTheRecordsWrittenBefore) 
     insert("KORVA_VEN.PEDIDO_INTEGRACAO", {{"ID_PEDIDO_INTEGRACAO", proximo + 2},
                                            {"SEQUENCIAL_PEDIDO", 9999},
                                            {"SITUACAO_INTEGRACAO", "X"}});
-    EXPECT_ANY_THROW(pendentes({1001, 1002, 1003}));
+    // The database's own refusal goes up, not taken for a missing sequence.
+    EXPECT_THROW(pendentes({1001, 1002, 1003}), db::DbError);
     EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO", "SITUACAO_INTEGRACAO = 'E'"), 1);
     EXPECT_EQ(atualizacoes, 1);
 }

@@ -1,11 +1,15 @@
-// The Pathfind lines, field shaping and the Windows-1252 writer against lines written by hand
-// from the layout tables.
+// The Pathfind, Roadnet and generic-router lines, field shaping and the Windows-1252 writer
+// against lines written by hand from the layout tables.
 #include "db/Dataset.h"
+#include "export/ArquivoRoteirizador.h"
+#include "export/EntradasDasLinhas.h"
 #include "export/FormatarCampo.h"
 #include "export/RemessaPathFind.h"
+#include "export/RemessaRoadnet.h"
 #include "text/TextoWindows1252.h"
 
 #include <QBuffer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +128,115 @@ TEST(RemessaPathFind, OrderAndItemPartsAndVehicleLine) {
     EXPECT_EQ(linha, pad("ABC1D23", 20) + "000000000000005" + "000" + "000150050" +
                          QString(14, u'0') + "0000003000");
     EXPECT_EQ(linha.size(), 71);
+}
+
+TEST(RemessaRoadnet, ClientLineIsThePathfindLineWithCommaCoordinates) {
+    const auto q = registro({{"CODIGO_CLIENTE", 10},
+                             {"RAZAO_SOCIAL", "MERCADO"},
+                             {"ENDERECO", "RUA A,12"},
+                             {"MUNICIPIO", "SAO PAULO"},
+                             {"BAIRRO", "CENTRO"},
+                             {"ESTADO", "SP"},
+                             {"CEP", "01001000"},
+                             {"CANAL", "VAREJ"},
+                             {"SITUACAO", "0"},
+                             {"LATITUDE", "-23.5505"},
+                             {"LONGITUDE", "-46.63"},
+                             {"HORA_INICIAL", "0000"},
+                             {"HORA_FINAL", "0000"},
+                             {"CNPJ", "11222333000181"}});
+    const QString pathfind = exportacao::linhaRemessaCliente(*q, 0);
+    const QString roadnet = exportacao::linhaRemessaClienteRoadnet(*q, 0);
+    EXPECT_EQ(roadnet.size(), 237);
+    EXPECT_EQ(roadnet.mid(193, 22), "-23,5505   -46,63     ");
+    EXPECT_EQ(roadnet.left(193) + roadnet.mid(215), pathfind.left(193) + pathfind.mid(215));
+}
+
+TEST(RemessaRoadnet, OrderItemAndProductLinesAreSemicolonSeparated) {
+    const auto pedido = registro({{"SEQUENCIAL_PEDIDO", 1001},
+                                  {"CODIGO_CLIENTE", 10},
+                                  {"CODIGO_REPRESENTANTE", 1},
+                                  {"NOME_REPRESENTANTE", " REP LTDA "},
+                                  {"TOTAL_PESO", "1234.500"},
+                                  {"PESO_CCO", 1234.5},
+                                  {"TOTAL_QTDE", "8.00"}});
+    EXPECT_EQ(exportacao::linhaPedidoRoadnet(*pedido, 0),
+              "1001;10;1; REP LTDA ;1234,500;1.234,500;8,00");
+    const auto item = registro({{"SEQUENCIAL_PEDIDO", 1001},
+                                {"CODIGO_PRODUTO", 2},
+                                {"PESO_BRUTO", "3.600"},
+                                {"PESO_CCO", QVariant()},
+                                {"QUANTIDADE_CAIXA", "3.00"}});
+    EXPECT_EQ(exportacao::linhaItemRoadnet(*item, 0, 7), "1001;2;3,600;0,000;3,00;7");
+    const auto produto = registro({{"CODIGO_PRODUTO", 7}, {"DESCRICAO", "QUEIJO MINAS"}});
+    EXPECT_EQ(exportacao::linhaProdutoRoadnet(*produto, 0), "7;QUEIJO MINAS;");
+}
+
+TEST(RemessaRoadnet, WeightMaskHasThreeDecimalsAndThousandsSeparators) {
+    const std::pair<QVariant, QString> casos[] = {
+        {QVariant(), "0,000"},          {0, "0,000"},
+        {1234.5, "1.234,500"},          {0.0004, "0,000"},
+        {"1200.000", "1.200,000"},      {-2.5, "-2,500"},
+        {1234567.891, "1.234.567,891"},
+    };
+    for (const auto& [valor, esperado] : casos)
+        EXPECT_EQ(exportacao::pesoRoadnet(valor), esperado) << valor.toString().toStdString();
+}
+
+TEST(ArquivoRoteirizador, StampNamesEachKind) {
+    const QDateTime momento(QDate(2024, 12, 13), QTime(10, 35, 2));
+    EXPECT_EQ(exportacao::nomeArquivoRoteirizador(0, momento), "PED13122024_103502.txt");
+    EXPECT_EQ(exportacao::nomeArquivoRoteirizador(1, momento), "CLI13122024_103502.txt");
+    EXPECT_EQ(exportacao::nomeArquivoRoteirizador(2, momento), "PED13122024_103502.xls");
+    EXPECT_EQ(exportacao::nomeArquivoRoteirizador(3, momento), "CLI13122024_103502.xls");
+}
+
+TEST(ArquivoRoteirizador, GenericLinesFromAMarkedRow) {
+    const auto linha = registro({{"CODIGO_CLIENTE", 10},
+                                 {"SEQUENCIAL_PEDIDO", 1001},
+                                 {"PEDIDO_INATIVO", "S"},
+                                 {"TOTAL_PESO", 12.5},
+                                 {"TOTAL_QTDE", 3},
+                                 {"RAZAO_SOCIAL", QString::fromUtf8("AÇOUGUE BOI")},
+                                 {"ENDERECO", "RUA A, 12"},
+                                 {"CIDADE", "CAMPINAS"},
+                                 {"ESTADO", "SAO PAULO"},
+                                 {"CEP", "13010000"},
+                                 {"TELEFONE", "1932321000"},
+                                 {"FAX", QVariant()}});
+    const QString pedido =
+        exportacao::linhaPedidoGenerico(*exportacao::pedidoRoteirizador(*linha, 0));
+    EXPECT_EQ(pedido, "             10           1001S000000012,500000000000003,000000");
+    EXPECT_EQ(pedido.size(), 63);
+    const QString cliente =
+        exportacao::linhaClienteGenerico(*exportacao::clienteRoteirizador(*linha, 0));
+    EXPECT_EQ(cliente, "             10" + pad(QString::fromUtf8("AÇOUGUE BOI"), 60) +
+                           pad("RUA A, 12", 50) + pad("CAMPINAS", 30) + pad("SAO PAULO", 20) +
+                           "  13010000" + "          1932321000" + QString(20, u' '));
+    EXPECT_EQ(cliente.size(), 225);
+}
+
+} // namespace
+
+namespace {
+
+// The writers' own texts have their Spanish and English in the export translations.
+TEST(TraducoesExportacao, TheWritersTextsAreTranslated) {
+    const char* textos[] = {
+        "Gerando Arquivo %1...",
+        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?",
+        "Erro ao Salvar o arquivo no caminho %1",
+        "Entrada de outro tipo no arquivo.",
+        "Arquivos gerados com sucesso!",
+    };
+    for (const char* idioma : {"es", "en"}) {
+        QTranslator tradutor;
+        ASSERT_TRUE(
+            tradutor.load(QString(KORVA_BINARY_DIR "/translations/export_%1.qm").arg(idioma)))
+            << idioma;
+        for (const char* texto : textos)
+            EXPECT_FALSE(tradutor.translate("korva", texto).isEmpty()) << idioma << ": " << texto;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "WorkbookReader.h"
+#include "support/WorkbookReader.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -21,7 +21,7 @@ QString python() {
 QJsonObject runReader(const QStringList& arguments) {
     QProcess reader;
     reader.start(python(),
-                 QStringList{QStringLiteral(KORVA_SOURCE_DIR "/tests/excel/read_workbook.py")} +
+                 QStringList{QStringLiteral(KORVA_SOURCE_DIR "/tests/support/read_workbook.py")} +
                      arguments);
     const bool finished = reader.waitForFinished(180000);
     const QByteArray output = reader.readAllStandardOutput();

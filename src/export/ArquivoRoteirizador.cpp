@@ -1,0 +1,132 @@
+#include "export/ArquivoRoteirizador.h"
+
+#include "export/FormatarCampo.h"
+#include "export/PlanilhasVisilog.h"
+#include "shell/Erro.h"
+#include "shell/Interacao.h"
+#include "shell/QueryHelpers.h"
+#include "text/Formato.h"
+#include "text/TextoWindows1252.h"
+#include "workbook/XlsWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace exportacao {
+
+namespace {
+
+const char* const kSemDiretorio =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
+    "Parâmetros Venda aba \"Roteirização\". Por favor verifique.";
+
+bool planilha(int tipo) {
+    return tipo == PedidosVisilog || tipo == ClientesVisilog;
+}
+
+// The progress of entry i (from 0).
+struct Progresso {
+    QString rotulo;
+    int total;
+    void passo(int i) const { shell::interacao().progress(rotulo, total, i); }
+};
+
+QString linhaTexto(int tipo, const TEntrada& entrada) {
+    if (tipo == PedidosGenerico)
+        if (const auto* pedido = dynamic_cast<const TPedidoRoteirizador*>(&entrada))
+            return linhaPedidoGenerico(*pedido);
+    if (tipo == ClientesGenerico)
+        if (const auto* cliente = dynamic_cast<const TClienteRoteirizador*>(&entrada))
+            return linhaClienteGenerico(*cliente);
+    throw shell::Erro(tr("Entrada de outro tipo no arquivo."));
+}
+
+void escreverTexto(const ListaEntradas& lista, int tipo, const QString& caminho,
+                   const Progresso& progresso) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw shell::Erro(tr("Não foi possível criar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    shell::EscritorWindows1252 escritor(arquivo);
+    for (int i = 0; i < lista.count(); ++i) {
+        progresso.passo(i);
+        escritor.escreverLinha(linhaTexto(tipo, lista.entrada(i)));
+        shell::interacao().processEvents();
+    }
+}
+
+// False when a workbook of that name is there and the person keeps it.
+bool podeGravar(const QString& caminho) {
+    return !QFileInfo::exists(caminho) ||
+           shell::interacao().confirm(
+               tr("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
+}
+
+void escreverPlanilha(const ListaEntradas& lista, int tipo, const QString& caminho,
+                      const Progresso& progresso) {
+    shell::SheetData folha = planilhaVisilog(tipo);
+    for (int i = 0; i < lista.count(); ++i) {
+        progresso.passo(i);
+        folha.rows << linhaPlanilhaVisilog(tipo, lista.entrada(i));
+        shell::interacao().processEvents();
+    }
+    try {
+        shell::writeXls(caminho, folha);
+    } catch (const std::exception&) {
+        shell::interacao().warning(tr("Erro ao Salvar o arquivo no caminho %1").arg(caminho));
+        throw shell::Abort();
+    }
+}
+
+} // namespace
+
+QString nomeArquivoRoteirizador(int tipo, const QDateTime& momento) {
+    const shell::RegionalSettings& r = shell::regionalSettings();
+    QString carimbo = shell::formatDateTime(r.shortDateFormat + " " + r.longTimeFormat, momento);
+    carimbo = shell::SubstituiTexto(carimbo, "/", "");
+    carimbo = shell::SubstituiTexto(carimbo, ":", "");
+    carimbo = shell::SubstituiTexto(carimbo, " ", "_");
+    const bool pedidos = tipo == PedidosGenerico || tipo == PedidosVisilog;
+    return (pedidos ? "PED" : "CLI") + carimbo + (planilha(tipo) ? ".xls" : ".txt");
+}
+
+QString linhaPedidoGenerico(const TPedidoRoteirizador& p) {
+    return p.FIdCliente + p.FNumeroPedido + p.FPedidoInativo + p.FPeso + p.FVolume;
+}
+
+QString linhaClienteGenerico(const TClienteRoteirizador& c) {
+    return c.FId + c.FNome + c.FEndereco + c.FCidade + c.FEstado + c.FCep + c.FTelefone + c.FFax;
+}
+
+QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio) {
+    if (diretorio.trimmed().isEmpty())
+        return gerarArquivo(lista, tipo, diretorio, {});
+    return gerarArquivo(lista, tipo, diretorio, shell::DataServidor());
+}
+
+QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio,
+                     const QDateTime& momento) {
+    shell::Interacao& pessoa = shell::interacao();
+    if (diretorio.trimmed().isEmpty()) {
+        pessoa.error(tr(kSemDiretorio));
+        pessoa.progress({}, 0, 0);
+        throw shell::Abort();
+    }
+    pessoa.progress("...", lista.count(), 0);
+    pessoa.processEvents();
+    const QString nome = nomeArquivoRoteirizador(tipo, momento);
+    const QString caminho = diretorio + QDir::separator() + nome;
+    const Progresso progresso{tr("Gerando Arquivo %1...").arg(nome), lista.count()};
+    QDir().mkpath(diretorio);
+    if (!planilha(tipo)) {
+        escreverTexto(lista, tipo, caminho, progresso);
+        return nome;
+    }
+    if (!podeGravar(caminho))
+        return {};
+    escreverPlanilha(lista, tipo, caminho, progresso);
+    return nome;
+}
+
+} // namespace exportacao
