@@ -233,30 +233,38 @@ QStringList PostgresStatement::columnNames() const {
     return names;
 }
 
+// Row by row, as the result holds its cells, so that each row is read while it is in cache.
 int PostgresStatement::readInto(std::vector<DatasetColumn>& columns) {
     const int rows = PQntuples(result_);
-    for (size_t c = 0; c < columns.size(); ++c) {
-        DatasetColumn& column = columns[c];
-        const unsigned oid = PQftype(result_, int(c));
-        const QMetaType::Type type = typeOf(oid);
-        column.reserve(rows);
-        for (int r = 0; r < rows; ++r) {
-            if (PQgetisnull(result_, r, int(c))) {
-                column.append(QVariant(QMetaType(type)));
-                continue;
-            }
-            const char* text = PQgetvalue(result_, r, int(c));
-            const int length = PQgetlength(result_, r, int(c));
-            qint64 stamp = 0;
-            if (oid == Timestamp && wholeSecondStamp(text, length, stamp))
-                column.appendStamp(stamp);
-            else if (type == QMetaType::QString)
-                column.appendUtf8Text(text, length);
-            else
-                column.append(driverValue(type, oid, text, length));
-        }
+    const int count = int(columns.size());
+    std::vector<unsigned> oids(static_cast<size_t>(count));
+    std::vector<QMetaType::Type> types(static_cast<size_t>(count));
+    for (int c = 0; c < count; ++c) {
+        oids[size_t(c)] = PQftype(result_, c);
+        types[size_t(c)] = typeOf(oids[size_t(c)]);
+        columns[size_t(c)].reserve(rows);
     }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < count; ++c)
+            readCell(columns[size_t(c)], r, c, oids[size_t(c)], types[size_t(c)]);
     return rows;
+}
+
+void PostgresStatement::readCell(DatasetColumn& column, int row, int c, unsigned oid,
+                                 QMetaType::Type type) const {
+    if (PQgetisnull(result_, row, c)) {
+        column.append(QVariant(QMetaType(type)));
+        return;
+    }
+    const char* text = PQgetvalue(result_, row, c);
+    const int length = PQgetlength(result_, row, c);
+    qint64 stamp = 0;
+    if (oid == Timestamp && wholeSecondStamp(text, length, stamp))
+        column.appendStamp(stamp);
+    else if (type == QMetaType::QString)
+        column.appendUtf8Text(text, length);
+    else
+        column.append(driverValue(type, oid, text, length));
 }
 
 } // namespace db

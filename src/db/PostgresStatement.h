@@ -36,6 +36,7 @@ class PostgresStatement {
     int readInto(std::vector<DatasetColumn>& columns);
 
   private:
+    void readCell(DatasetColumn& column, int row, int c, unsigned oid, QMetaType::Type type) const;
     PGresult* result_ = nullptr;
 };
 
