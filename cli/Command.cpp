@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "shell/Erro.h"
+#include "shell/QueryHelpers.h"
 
 namespace cli {
 
@@ -22,6 +23,15 @@ QDate Context::requiredDate(const QString& name) const {
     if (!valor.isValid())
         throw shell::Erro("Data inválida em --" + name + ": " + texto);
     return valor;
+}
+
+int Context::empresa() {
+    const QVariant corrente = shell::EmpresaCorrente();
+    bool ok = false;
+    const int codigo = corrente.toInt(&ok);
+    if (!ok)
+        throw shell::Erro("Empresa inválida: " + corrente.toString());
+    return codigo;
 }
 
 static std::map<QString, Command>& registry() {

@@ -21,6 +21,8 @@ struct Context {
     QString required(const QString& name) const; // throws shell::Erro when absent
     // A required "DD/MM/YYYY" option; throws shell::Erro naming it when it is not a date.
     QDate requiredDate(const QString& name) const;
+    // The session's company: --empresa (checked at connection) or the user's default.
+    static int empresa();
 };
 
 struct Command {

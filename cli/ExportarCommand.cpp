@@ -7,20 +7,10 @@
 #include "export/ExportacaoPedidos.h"
 #include "registration/ConsultaClienteSefaz.h"
 #include "shell/Erro.h"
-#include "shell/QueryHelpers.h"
 
 #include <QSet>
 
 namespace {
-
-int empresa(cli::Context& c) {
-    const QString texto = c.option("empresa");
-    bool ok = false;
-    const int codigo = texto.isEmpty() ? shell::EmpresaCorrente().toInt(&ok) : texto.toInt(&ok);
-    if (!ok)
-        throw shell::Erro("Empresa inválida: " + texto);
-    return codigo;
-}
 
 // The orders of --pedidos (or every order of the list with --todos) get the mark; an order the
 // list does not hold is an error before anything is written.
@@ -60,7 +50,7 @@ int runExportar(cli::Context& c) {
     if (!tipo || *tipo == console::ListaPedidos::Inconsistentes)
         throw shell::Erro("Lista desconhecida: " + nome + " (use pendentes ou enviados)");
     exportacao::EntradaExportacao e;
-    e.empresa = empresa(c);
+    e.empresa = c.empresa();
     e.inicio = c.requiredDate("de");
     e.fim = c.requiredDate("ate");
     e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");

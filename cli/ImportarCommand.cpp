@@ -3,17 +3,15 @@
 #include "Command.h"
 #include "import/DespachoRetorno.h"
 #include "shell/Erro.h"
-#include "shell/QueryHelpers.h"
 
 #include <QDate>
 
 namespace {
 
+// Company 0 stands for no company chosen.
 int empresa(cli::Context& c) {
-    const QString texto = c.option("empresa");
-    bool ok = true;
-    const int codigo = texto.isEmpty() ? shell::EmpresaCorrente().toInt() : texto.toInt(&ok);
-    if (!ok || codigo == 0)
+    const int codigo = c.empresa();
+    if (codigo == 0)
         throw shell::Erro("Atenção! Selecione a empresa que deseja fazer a importação.");
     return codigo;
 }

@@ -3,22 +3,10 @@
 #include "console/ListasPedidos.h"
 #include "db/Dataset.h"
 #include "shell/Erro.h"
-#include "shell/QueryHelpers.h"
 
 #include <QDateTime>
 
 namespace {
-
-int empresa(cli::Context& c) {
-    const QString texto = c.option("empresa");
-    if (texto.isEmpty())
-        return shell::EmpresaCorrente().toInt();
-    bool ok = false;
-    const int codigo = texto.toInt(&ok);
-    if (!ok)
-        throw shell::Erro("Empresa inválida: " + texto);
-    return codigo;
-}
 
 // Numbers with "." as decimal point, dates as dd/mm/yyyy, text on one line.
 QString celula(const QVariant& valor) {
@@ -49,7 +37,7 @@ int runPedidos(cli::Context& c) {
         throw shell::Erro("A data de --de (" + c.required("de") + ") é posterior à de --ate (" +
                           c.required("ate") + ").");
     db::Dataset pedidos;
-    console::abrirListaPedidos(pedidos, *lista, empresa(c), inicio, fim);
+    console::abrirListaPedidos(pedidos, *lista, c.empresa(), inicio, fim);
     c.out << pedidos.fieldNames().join('\t') << '\n';
     for (int row = 0; row < pedidos.recordCount(); ++row) {
         QStringList celulas;
