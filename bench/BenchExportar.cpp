@@ -4,6 +4,7 @@
 // directly with prepared statements in one transaction, and the same bytes written), and the
 // statements the run sends for 5 000 and 10 000 orders. SQLite always; PostgreSQL when
 // KORVA_TEST_PG names a server.
+#include "BancoTemporario.h"
 #include "ContadorComandos.h"
 
 #include "console/ListasPedidos.h"
@@ -293,30 +294,6 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
     QSqlDatabase::removeDatabase("bench-host");
 }
 
-void administrar(const QString& servidor, const QString& comando) {
-    {
-        QSqlDatabase admin = db::openDatabase(db::DatabaseUrl::parse(servidor), "bench-admin");
-        QSqlQuery(admin).exec(comando);
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase("bench-admin");
-}
-
-void medirPostgres(const QString& servidor) {
-    const QString banco = QString("korva_bench_exp_%1").arg(QCoreApplication::applicationPid());
-    const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
-    administrar(servidor, "CREATE DATABASE " + banco);
-    try {
-        medir("PostgreSQL",
-              QString("postgresql://%1@%2:%3/%4").arg(url.user, url.host).arg(url.port).arg(banco),
-              10000, false);
-    } catch (...) {
-        administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
-        throw;
-    }
-    administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -329,7 +306,9 @@ int main(int argc, char** argv) {
         medir("SQLite", "sqlite:" + pasta.filePath("b.db"), 10000, true);
         const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
         if (!servidor.isEmpty())
-            medirPostgres(servidor);
+            comBancoTemporario(servidor, "korva_bench_exp", [](const QString& endereco) {
+                medir("PostgreSQL", endereco, 10000, false);
+            });
     } catch (const std::exception& e) {
         saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;

@@ -2,6 +2,7 @@
 // updates done directly in one transaction with prepared statements, and the statements each
 // costs at 2 500 and 10 000 orders (SQLite), to show they grow linearly with the orders.
 // SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
+#include "BancoTemporario.h"
 #include "ContadorComandos.h"
 
 #include "db/Connection.h"
@@ -167,15 +168,6 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
     sessao.close();
 }
 
-void administrar(const QString& servidor, const QString& comando) {
-    {
-        QSqlDatabase admin = db::openDatabase(db::DatabaseUrl::parse(servidor), "bench-admin");
-        QSqlQuery(admin).exec(comando);
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase("bench-admin");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,17 +178,10 @@ int main(int argc, char** argv) {
         QSqlDatabase::removeDatabase("bench-importacao");
         const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
         if (!servidor.isEmpty()) {
-            const QString banco = QString("korva_bench_imp_%1").arg(app.applicationPid());
-            const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
-            administrar(servidor, "CREATE DATABASE " + banco);
-            medir("PostgreSQL",
-                  QString("postgresql://%1@%2:%3/%4")
-                      .arg(url.user, url.host)
-                      .arg(url.port)
-                      .arg(banco),
-                  pasta);
-            QSqlDatabase::removeDatabase("bench-importacao");
-            administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
+            comBancoTemporario(servidor, "korva_bench_imp", [&pasta](const QString& endereco) {
+                medir("PostgreSQL", endereco, pasta);
+                QSqlDatabase::removeDatabase("bench-importacao");
+            });
         }
     } catch (const std::exception& e) {
         saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -5,6 +5,7 @@
 // the pending grid filled from an open list. Each time is the median of 5 runs with the
 // fastest and slowest. SQLite always; PostgreSQL when KORVA_TEST_PG names a server (a
 // throw-away database is created on it). Ends with the targets and whether they are met.
+#include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "LeituraNativa.h"
 #include "Medida.h"
@@ -187,30 +188,6 @@ void medirBackend(const QString& nome, const QString& endereco) {
     QSqlDatabase::removeDatabase("bench-host");
 }
 
-void administrar(const QString& servidor, const QString& comando) {
-    {
-        QSqlDatabase admin = db::openDatabase(db::DatabaseUrl::parse(servidor), "bench-admin");
-        QSqlQuery(admin).exec(comando);
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase("bench-admin");
-}
-
-void medirPostgres(const QString& servidor) {
-    const QString banco = QString("korva_bench_%1").arg(QCoreApplication::applicationPid());
-    const db::DatabaseUrl url = db::DatabaseUrl::parse(servidor);
-    administrar(servidor, "CREATE DATABASE " + banco);
-    try {
-        medirBackend(
-            "PostgreSQL",
-            QString("postgresql://%1@%2:%3/%4").arg(url.user, url.host).arg(url.port).arg(banco));
-    } catch (...) {
-        administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
-        throw;
-    }
-    administrar(servidor, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
-}
-
 // The targets, and whether this run met them.
 bool metas() {
     saida << QString("== Metas: cada lista em até %1x sua leitura nativa; até %2 bytes por linha")
@@ -244,7 +221,9 @@ int main(int argc, char** argv) {
         medirBackend("SQLite", "sqlite:" + pasta.filePath("bench.db"));
         const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
         if (!servidor.isEmpty())
-            medirPostgres(servidor);
+            comBancoTemporario(servidor, "korva_bench", [](const QString& endereco) {
+                medirBackend("PostgreSQL", endereco);
+            });
         metas();
     } catch (const std::exception& e) {
         saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
