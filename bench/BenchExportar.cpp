@@ -258,7 +258,7 @@ void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool
     const double execucao = segundos(relogio);
     const Limite l = limite(layout.codigo, pedidos, r.arquivos, copia);
     saida << QString("%1, %2, %3 pedidos: execução %4 s, limite %5 s (leituras %6 + escritas %7 "
-                     "+ bytes %8) (%9x), %10 registros%11")
+                     "+ bytes %8) (%9x; %10x só leituras + bytes), %11 registros%12")
                  .arg(backend, layout.nome)
                  .arg(pedidos)
                  .arg(execucao, 0, 'f', 2)
@@ -267,6 +267,7 @@ void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool
                  .arg(l.escritas, 0, 'f', 2)
                  .arg(l.bytes, 0, 'f', 2)
                  .arg(execucao / l.total(), 0, 'f', 2)
+                 .arg(execucao / (l.leituras + l.bytes), 0, 'f', 2)
                  .arg(r.registros)
                  .arg(r.concluida ? "" : " (NÃO CONCLUÍDA)")
           << Qt::endl;
