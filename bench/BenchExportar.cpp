@@ -36,6 +36,14 @@ struct Layout {
 };
 const Layout kLayouts[] = {{3, "Pathfind"}, {5, "Roadnet"}, {1, "genérico"}, {2, "Visilog"}};
 
+// The layouts named on the command line ("bench_exportar Visilog Roadnet"); all when none is.
+QStringList layoutsPedidos;
+
+bool pedido(const Layout& layout) {
+    return layoutsPedidos.isEmpty() ||
+           layoutsPedidos.contains(QString::fromUtf8(layout.nome), Qt::CaseInsensitive);
+}
+
 // Answers Yes and stays silent.
 class Sim : public shell::Interacao {
   public:
@@ -287,8 +295,9 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
             QSqlQuery(sessao).exec("ANALYZE");
         db::Connection::dataBase().attach(sessao);
         for (const Layout& layout : kLayouts)
-            medirLayout(nome, layout, pedidos, contar, pasta.filePath("exp"),
-                        pasta.filePath("copia"));
+            if (pedido(layout))
+                medirLayout(nome, layout, pedidos, contar, pasta.filePath("exp"),
+                            pasta.filePath("copia"));
         db::Connection::releaseAll();
         sessao.close();
     }
@@ -299,6 +308,7 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    layoutsPedidos = app.arguments().mid(1);
     Sim pessoa;
     shell::setInteracao(&pessoa);
     try {
