@@ -117,11 +117,23 @@ QString TDataModule_Library::nomeIdioma(int idioma) {
 // Portuguese is the source language; Spanish and English come from the translation files
 // beside the library, one per subsystem ("translations/roteirizacao_es.qm", "..._en.qm",
 // "translations/<subsystem>_es.qm", ...).
+namespace {
+QString& nomeLocaleInterface() {
+    static QString nome = "pt_BR";
+    return nome;
+}
+} // namespace
+
+QLocale TDataModule_Library::localeInterface() {
+    return QLocale(nomeLocaleInterface());
+}
+
 void TDataModule_Library::setIdioma(int idioma) {
     idioma_ = (idioma >= 1 && idioma <= 3) ? idioma : 1;
     retirarTradutores();
     // Qt's own texts (message box buttons, file dialogs) from the distribution's translations.
     const QString qt = idioma_ == 1 ? "pt_BR" : idioma_ == 2 ? "es" : "en";
+    nomeLocaleInterface() = qt;
     instalarTradutor(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + qt + ".qm");
     if (idioma_ == 1)
         return;

@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -35,6 +36,9 @@ class TDataModule_Library {
     int idioma() const { return idioma_; }
     static QString nomeIdioma(int idioma);
     void setIdioma(int idioma);
+    // The locale of the interface language (month and day names of the calendars; numbers
+    // keep the regional settings).
+    static QLocale localeInterface();
 
     // Grid texts from the translation file (empty map when there is none).
     const QMap<QString, QString>& textosGrid() const { return textosGrid_; }

@@ -32,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -341,6 +343,28 @@ TEST_P(IdiomasTest, TranslatedSendCaptionStillSendsThroughTheMonitoringWindow) {
 }
 
 // Qt's own buttons follow the interface language (the distribution's translation of Qt).
+// The calendars of the date fields name months and days in the interface language, while the
+// dates themselves keep the regional format.
+TEST_P(IdiomasTest, DateFieldCalendarsFollowTheLanguage) {
+    for (const auto& [idioma, lingua] :
+         {std::pair{1, QLocale::Portuguese}, {2, QLocale::Spanish}, {3, QLocale::English}}) {
+        modulo->setIdioma(idioma);
+        TF_IntegracaoPedidosRoteirizacao console;
+        console.show();
+        QApplication::processEvents();
+        const QList<QDateEdit*> datas = console.findChildren<QDateEdit*>();
+        ASSERT_FALSE(datas.isEmpty());
+        for (QDateEdit* data : datas) {
+            if (!data->calendarPopup())
+                continue;
+            EXPECT_EQ(data->calendarWidget()->locale().language(), lingua)
+                << idioma << " " << data->objectName().toStdString();
+            EXPECT_EQ(data->displayFormat(), "dd/MM/yyyy") << data->objectName().toStdString();
+        }
+    }
+    modulo->setIdioma(1);
+}
+
 TEST_P(IdiomasTest, MessageBoxButtonsFollowTheLanguage) {
     struct Caso {
         int idioma;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +36,15 @@ QString caminho(const QObject* objeto) {
     for (const QObject* o = objeto; o; o = o->parent())
         partes.prepend(nomeNoPai(o));
     return partes.join('/');
+}
+
+// The month and day names of a date field's calendar come from the interface language's locale
+// (a test of their own checks it), not from the translation files.
+bool dentroDeCalendario(const QObject* objeto) {
+    for (const QObject* o = objeto; o; o = o->parent())
+        if (qobject_cast<const QCalendarWidget*>(o))
+            return true;
+    return false;
 }
 
 class Coleta {
@@ -90,9 +100,10 @@ QMap<QString, QString> textosVisiveis(QWidget* janela) {
     coleta.anotar(janela, "titulo", janela->windowTitle());
     coleta.controle(janela);
     for (QWidget* w : janela->findChildren<QWidget*>())
-        coleta.controle(w);
+        if (!dentroDeCalendario(w))
+            coleta.controle(w);
     for (QAction* a : janela->findChildren<QAction*>()) {
-        if (a->isSeparator())
+        if (a->isSeparator() || dentroDeCalendario(a))
             continue;
         coleta.anotar(a, "texto", a->text());
         coleta.anotar(a, "dica", a->toolTip());

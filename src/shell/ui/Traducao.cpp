@@ -1,8 +1,12 @@
 #include "shell/ui/Traducao.h"
 
+#include "shell/DataModuleLibrary.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +104,8 @@ void traduzirControle(QWidget* w) {
         traduzirTexto(
             w, "texto", [&] { return menu->title(); },
             [&](const QString& t) { menu->setTitle(t); });
+    else if (auto* data = qobject_cast<QDateTimeEdit*>(w); data && data->calendarPopup())
+        data->calendarWidget()->setLocale(TDataModule_Library::localeInterface());
 }
 
 } // namespace
