@@ -6,6 +6,7 @@
 // KORVA_TEST_PG names a server.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
+#include "PessoaBench.h"
 
 #include "console/ListasPedidos.h"
 #include "db/Connection.h"
@@ -43,20 +44,6 @@ bool pedido(const Layout& layout) {
     return layoutsPedidos.isEmpty() ||
            layoutsPedidos.contains(QString::fromUtf8(layout.nome), Qt::CaseInsensitive);
 }
-
-// Answers Yes and stays silent.
-class Sim : public shell::Interacao {
-  public:
-    void information(const QString&) override {}
-    void warning(const QString& t) override { saida << "aviso: " << t << Qt::endl; }
-    void error(const QString& t) override { saida << "erro: " << t << Qt::endl; }
-    bool confirm(const QString&) override { return true; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    void progress(const QString&, int, int) override {}
-    void processEvents() override {}
-    int showModal(QObject*) override { return 0; }
-};
 
 double segundos(QElapsedTimer& relogio) {
     return relogio.nsecsElapsed() / 1e9;
@@ -309,8 +296,7 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     layoutsPedidos = app.arguments().mid(1);
-    Sim pessoa;
-    shell::setInteracao(&pessoa);
+    const PessoaBench pessoa(true, &saida);
     try {
         QTemporaryDir pasta;
         medir("SQLite", "sqlite:" + pasta.filePath("a.db"), 5000, true);
@@ -324,6 +310,5 @@ int main(int argc, char** argv) {
         saida << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;
     }
-    shell::setInteracao(nullptr);
     return 0;
 }

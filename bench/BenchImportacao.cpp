@@ -4,6 +4,7 @@
 // SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
+#include "PessoaBench.h"
 
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -104,30 +105,14 @@ void gravarDireto(int pedidos) {
     c.commit();
 }
 
-class Silencio : public shell::Interacao {
-  public:
-    QStringList mensagens;
-    void information(const QString& t) override { mensagens << t; }
-    void warning(const QString& t) override { mensagens << t; }
-    void error(const QString& t) override { mensagens << t; }
-    bool confirm(const QString&) override { return false; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    void progress(const QString&, int, int) override {}
-    void processEvents() override {}
-    int showModal(QObject*) override { return 0; }
-};
-
 double importar(const QString& arquivo, QString* comandos) {
-    Silencio pessoa;
-    shell::setInteracao(&pessoa);
+    PessoaBench pessoa(false);
     ContadorComandos contador(db::Connection::dataBase());
     QElapsedTimer relogio;
     relogio.start();
     const auto r = importacao::processaRetorno(*importacao::formatoDoLayout(3), arquivo, 1, 0);
     const double tempo = relogio.nsecsElapsed() / 1e9;
     *comandos = contador.terminar();
-    shell::setInteracao(nullptr);
     if (r.resultado <= 0)
         throw std::runtime_error(pessoa.mensagens.join(" | ").toStdString());
     return tempo;

@@ -70,6 +70,20 @@ std::unique_ptr<TPedidoRoadnet> pedidoRoadnet(const db::Dataset& l, int r) {
     return e;
 }
 
+namespace {
+
+// The address of a tracker entry (order or client): the number is cut to 15 on a re-send only.
+template <class T> void preencherEndereco(T& e, const db::Dataset& l, int r, bool reenvio) {
+    e.FEndereco = texto(l, r, "ENDERECO").left(50);
+    e.FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
+    e.FBairro = texto(l, r, "BAIRRO").left(30);
+    e.FCidade = texto(l, r, "CIDADE").left(30);
+    e.FEstadoUF = texto(l, r, "UF");
+    e.FCEP = texto(l, r, "CEP");
+}
+
+} // namespace
+
 std::unique_ptr<TPedidoRastreador> pedidoRastreador(const db::Dataset& l, int r, bool reenvio) {
     auto e = std::make_unique<TPedidoRastreador>();
     e->FDocumento = texto(l, r, "SEQUENCIAL_PEDIDO");
@@ -80,12 +94,7 @@ std::unique_ptr<TPedidoRastreador> pedidoRastreador(const db::Dataset& l, int r,
     e->FVolume = numero(l, r, "TOTAL_QTDE");
     e->FValor = numero(l, r, "VALOR_TOTAL");
     e->FTempoServico = numero(l, r, "TEMPO_SERVICO");
-    e->FEndereco = texto(l, r, "ENDERECO").left(50);
-    e->FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
-    e->FBairro = texto(l, r, "BAIRRO").left(30);
-    e->FCidade = texto(l, r, "CIDADE").left(30);
-    e->FEstadoUF = texto(l, r, "UF");
-    e->FCEP = texto(l, r, "CEP");
+    preencherEndereco(*e, l, r, reenvio);
     e->FSituacaoPedido = texto(l, r, "SITUACAO");
     e->FSituacaoIntegracao = "E";
     return e;
@@ -97,12 +106,7 @@ std::unique_ptr<TClienteRastreador> clienteRastreador(const db::Dataset& l, int 
     e->FIDEntrada = idEntrada;
     e->FCNPJ = texto(l, r, "CODIGO_CLIENTE");
     e->FNome = texto(l, r, "RAZAO_SOCIAL").left(50);
-    e->FEndereco = texto(l, r, "ENDERECO").left(50);
-    e->FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
-    e->FBairro = texto(l, r, "BAIRRO").left(30);
-    e->FCidade = texto(l, r, "CIDADE").left(30);
-    e->FEstadoUF = texto(l, r, "UF");
-    e->FCEP = texto(l, r, "CEP");
+    preencherEndereco(*e, l, r, reenvio);
     e->FCodRegiao = texto(l, r, "SEQUENCIAL_REGIAO_VENDA");
     e->FDescRegiao = texto(l, r, "NOME").left(30);
     e->FSituacaoIntegracao = "E";
