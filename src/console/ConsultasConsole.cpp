@@ -1,6 +1,7 @@
 #include "console/ConsultasConsole.h"
 
 #include "db/Dialect.h"
+#include "shell/ExpressoesSql.h"
 
 namespace console {
 
@@ -10,21 +11,6 @@ namespace {
 QString codigoDoisDigitos(const db::Dialect& d, const QString& codigo) {
     return QString("' ' || CASE WHEN %1 BETWEEN 0 AND 9 THEN '0' ELSE '' END || %2")
         .arg(codigo, d.numberToText(codigo));
-}
-
-QString semCedilhaETil(const QString& texto) {
-    return "REPLACE(REPLACE(REPLACE(" + texto + ", 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')";
-}
-
-// The remittance address: "address,number" in at most 50 characters, the address shortened to
-// make room for the number; no number leaves the "," (alone when the address is too long).
-QString enderecoRemessa(const QString& endereco, const QString& numero) {
-    const QString a = "TRIM(COALESCE(" + semCedilhaETil(endereco) + ", ''))";
-    const QString n = "TRIM(COALESCE(" + numero + ", ''))";
-    return QString("CASE WHEN LENGTH(%1) + 1 + LENGTH(%2) <= 50 THEN %1 || ',' || %2 "
-                   "WHEN %2 = '' THEN ',' "
-                   "ELSE SUBSTR(%1, 1, LENGTH(SUBSTR(%1, 1, 49)) - LENGTH(%2)) || ',' || %2 END")
-        .arg(a, n);
 }
 
 } // namespace
@@ -95,8 +81,9 @@ QString sqlCargaInicialClientes(const db::Dialect& d) {
                "AND %4 BETWEEN :DATA_FATURAMENTO_INICIAL AND :DATA_FATURAMENTO_FINAL) "
                "AND COALESCE(UPPER(LE.UF), 'EX') <> 'EX' AND LE.UF <> '' "
                "ORDER BY RAZAO_SOCIAL")
-        .arg(semCedilhaETil("C.RAZAO_SOCIAL"), enderecoRemessa("LE.ENDERECO", "LE.NUMERO"),
-             d.program("KORVA.SO_NUMERO"), d.truncDay(dataPedido));
+        .arg(shell::sqlSemCedilhaTil("C.RAZAO_SOCIAL"),
+             shell::sqlEnderecoComNumero("LE.ENDERECO", "LE.NUMERO"), d.program("KORVA.SO_NUMERO"),
+             d.truncDay(dataPedido));
 }
 
 } // namespace console

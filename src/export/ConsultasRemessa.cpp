@@ -1,6 +1,7 @@
 #include "export/ConsultasRemessa.h"
 
 #include "db/Dialect.h"
+#include "shell/ExpressoesSql.h"
 
 #include <QStringList>
 
@@ -11,11 +12,6 @@ namespace {
 const QString kPedidosMarcados =
     "P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1) "
     "AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
-
-// Ç, Ã and Õ as C, A and O.
-QString semCedilhaTil(const QString& valor) {
-    return QString("REPLACE(REPLACE(REPLACE(%1, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')").arg(valor);
-}
 
 // "x or y": x when it is neither null nor 0, else y.
 QString ou(const QString& x, const QString& y) {
@@ -72,23 +68,13 @@ QString doLocal(const QString& coluna) {
         .arg(coluna);
 }
 
-// Address and number within 50 characters: the address is cut so that "," and the number fit.
-QString enderecoComNumero() {
-    const QString a = "COALESCE(TRIM(" + semCedilhaTil(doLocal("ENDERECO")) + "), '')";
-    const QString n = "COALESCE(TRIM(" + doLocal("NUMERO") + "), '')";
-    return QString("CASE WHEN LENGTH(%1) + 1 + LENGTH(%2) <= 50 THEN %1 || ',' || %2 "
-                   "WHEN %2 = '' THEN ',' "
-                   "ELSE SUBSTR(%1, 1, LENGTH(SUBSTR(%1, 1, 49)) - LENGTH(%2)) || ',' || %2 END")
-        .arg(a, n);
-}
-
 } // namespace
 
 QString sqlRemessaCliente(const db::Dialect& d) {
     const QStringList colunas = {
         "C.CODIGO_CLIENTE AS CODIGO_CLIENTE",
-        "SUBSTR(" + semCedilhaTil("C.RAZAO_SOCIAL") + ", 1, 30) AS RAZAO_SOCIAL",
-        enderecoComNumero() + " AS ENDERECO",
+        "SUBSTR(" + shell::sqlSemCedilhaTil("C.RAZAO_SOCIAL") + ", 1, 30) AS RAZAO_SOCIAL",
+        shell::sqlEnderecoComNumero(doLocal("ENDERECO"), doLocal("NUMERO")) + " AS ENDERECO",
         "SUBSTR(" + doLocal("CIDADE") + ", 1, 30) AS MUNICIPIO",
         "SUBSTR(" + doLocal("BAIRRO") + ", 1, 30) AS BAIRRO",
         doLocal("UF") + " AS ESTADO",
@@ -143,7 +129,7 @@ QString sqlRemessaPedido(const db::Dialect& d) {
            "'O' AS TIPO_ENTREGA, SUBSTR(" +
            dia + ", 1, 4) AS ANO, SUBSTR(" + dia + ", 6, 2) AS MES, SUBSTR(" + dia +
            ", 9, 2) AS DIA, P.SEQUENCIAL_PEDIDO, P.CODIGO_REPRESENTANTE, " +
-           semCedilhaTil("REP.RAZAO_SOCIAL") + " AS NOME_REPRESENTANTE, " +
+           shell::sqlSemCedilhaTil("REP.RAZAO_SOCIAL") + " AS NOME_REPRESENTANTE, " +
            d.fixedDecimals("COALESCE(SUM(" + regraV() + "), 0)", 2) + " AS VALOR_TOTAL, " +
            d.fixedDecimals("SUM(" + regraQ(d, false) + ")", 2) + " AS TOTAL_QTDE, " +
            d.fixedDecimals("SUM(" + regraW() + ")", 3) + " AS TOTAL_PESO, SUM(" + cco(regraW()) +

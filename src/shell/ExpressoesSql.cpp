@@ -1,0 +1,18 @@
+#include "shell/ExpressoesSql.h"
+
+namespace shell {
+
+QString sqlSemCedilhaTil(const QString& texto) {
+    return QString("REPLACE(REPLACE(REPLACE(%1, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')").arg(texto);
+}
+
+QString sqlEnderecoComNumero(const QString& endereco, const QString& numero) {
+    const QString a = "TRIM(COALESCE(" + sqlSemCedilhaTil(endereco) + ", ''))";
+    const QString n = "TRIM(COALESCE(" + numero + ", ''))";
+    return QString("CASE WHEN LENGTH(%1) + 1 + LENGTH(%2) <= 50 THEN %1 || ',' || %2 "
+                   "WHEN %2 = '' THEN ',' "
+                   "ELSE SUBSTR(%1, 1, LENGTH(SUBSTR(%1, 1, 49)) - LENGTH(%2)) || ',' || %2 END")
+        .arg(a, n);
+}
+
+} // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// SQL expressions the order lists and the remittance queries share (both backends).
+
+// The text with Ç, Ã and Õ as C, A and O.
+QString sqlSemCedilhaTil(const QString& texto);
+
+// The remittance address: "address,number" in at most 50 characters, the address (without
+// Ç, Ã, Õ) shortened to make room for the number; no number leaves the "," (alone when the
+// address is too long).
+QString sqlEnderecoComNumero(const QString& endereco, const QString& numero);
+
+} // namespace shell
