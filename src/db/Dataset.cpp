@@ -108,6 +108,11 @@ int Dataset::fieldIndex(const QString& name) const {
     return fields_.indexOf(name.toUpper());
 }
 
+int Dataset::fieldIndex(QLatin1StringView name) const {
+    const qsizetype exact = fields_.indexOf(name);
+    return exact >= 0 ? int(exact) : fieldIndex(QString(name));
+}
+
 int Dataset::requireField(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
@@ -151,15 +156,26 @@ void Dataset::setField(const QString& name, const QVariant& value) {
     setValue(row_, name, value);
 }
 
-int Dataset::requireCell(int row, const QString& name) const {
-    const int column = requireField(name);
+void Dataset::requireRow(int row) const {
     if (row < 0 || row >= rows_)
         throw DbError("Registro fora do conjunto de dados.");
+}
+
+int Dataset::requireCell(int row, const QString& name) const {
+    const int column = requireField(name);
+    requireRow(row);
     return column;
 }
 
 QVariant Dataset::value(int row, const QString& name) const {
     return columns_[size_t(requireCell(row, name))].value(row);
+}
+
+QVariant Dataset::value(int row, int column) const {
+    if (column < 0 || column >= int(columns_.size()))
+        throw DbError(QString("Campo não encontrado: %1").arg(column));
+    requireRow(row);
+    return columns_[size_t(column)].value(row);
 }
 
 void Dataset::setValue(int row, const QString& name, const QVariant& value) {

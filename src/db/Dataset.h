@@ -44,6 +44,8 @@ class Dataset : public QAbstractTableModel {
     // Fields.
     QStringList fieldNames() const { return fields_; }
     int fieldIndex(const QString& name) const; // -1 when absent
+    // The same for a name written in the program (upper case found first, without copying it).
+    int fieldIndex(QLatin1StringView name) const;
     void setFieldEditable(const QString& name, bool editable = true);
     void setDisplayFormat(const QString& name, const QString& format);
     QString displayFormat(const QString& name) const;
@@ -60,6 +62,7 @@ class Dataset : public QAbstractTableModel {
 
     // Direct access.
     QVariant value(int row, const QString& name) const;
+    QVariant value(int row, int column) const; // a column of fieldIndex
     void setValue(int row, const QString& name, const QVariant& value);
     void appendRow(const QVariantMap& values);
 
@@ -77,6 +80,7 @@ class Dataset : public QAbstractTableModel {
 
   private:
     int requireField(const QString& name) const;
+    void requireRow(int row) const;
     int requireCell(int row, const QString& name) const; // the field's column
     void clearRows();
     // Resets the rows from a source: its field names, then its rows into the columns.

@@ -5,6 +5,8 @@
 
 #include <QSqlError>
 
+#include <array>
+
 namespace db {
 
 // Qt's SQLite driver files every failure while stepping a statement (a function's error
@@ -27,9 +29,37 @@ qint64 Dialect::packStamp(const QDate& date, const QTime& time) {
     return date.toJulianDay() * kMsecsPerDay + time.msecsSinceStartOfDay();
 }
 
+namespace {
+
+// The last few stamps made local date-times, per thread: making one asks the C library for the
+// zone's offset (a look at the zone file each time), and a list's dates repeat (its rows' days).
+class RecentMoments {
+  public:
+    QDateTime moment(qint64 stamp) {
+        for (const Entry& e : entries_)
+            if (e.stamp == stamp && e.moment.isValid())
+                return e.moment;
+        Entry& e = entries_[next_++ % entries_.size()];
+        e.stamp = stamp;
+        e.moment = QDateTime(QDate::fromJulianDay(stamp / kMsecsPerDay),
+                             QTime::fromMSecsSinceStartOfDay(int(stamp % kMsecsPerDay)));
+        return e.moment;
+    }
+
+  private:
+    struct Entry {
+        qint64 stamp = 0;
+        QDateTime moment;
+    };
+    std::array<Entry, 4> entries_;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
 QDateTime Dialect::unpackStamp(qint64 stamp) {
-    return QDateTime(QDate::fromJulianDay(stamp / kMsecsPerDay),
-                     QTime::fromMSecsSinceStartOfDay(int(stamp % kMsecsPerDay)));
+    thread_local RecentMoments recent;
+    return recent.moment(stamp);
 }
 
 } // namespace db

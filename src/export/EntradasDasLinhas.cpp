@@ -18,9 +18,10 @@ QString alinhadoEsquerda(const QString& t, int n) {
 }
 
 QString texto(const db::Dataset& lista, int linha, const char* coluna) {
-    if (lista.fieldIndex(coluna) < 0)
+    const int campo = lista.fieldIndex(QLatin1StringView(coluna));
+    if (campo < 0)
         return {};
-    const QVariant valor = lista.value(linha, coluna);
+    const QVariant valor = lista.value(linha, campo);
     if (valor.isNull())
         return {};
     if (valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate)
@@ -28,8 +29,11 @@ QString texto(const db::Dataset& lista, int linha, const char* coluna) {
     return valor.toString();
 }
 
+// A list without the field is a fault of the program: the look-up by name reports it.
 double numero(const db::Dataset& lista, int linha, const char* coluna) {
-    return lista.value(linha, coluna).toDouble();
+    const int campo = lista.fieldIndex(QLatin1StringView(coluna));
+    return (campo < 0 ? lista.value(linha, QString::fromLatin1(coluna)) : lista.value(linha, campo))
+        .toDouble();
 }
 
 std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, int r) {

@@ -2,7 +2,10 @@
 
 #include "workbook/BiffStream.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -15,10 +18,17 @@ constexpr quint16 biff8Version = 0x0600;
 constexpr double rkIntegerLimit = 536870912.0; // 2^29
 constexpr std::uint64_t rkDroppedBits = 0x3FFFFFFFFull;
 
-void cellHeader(quint16 row, quint16 column, quint16 xf, ByteWriter& out) {
-    out.u16(row);
-    out.u16(column);
-    out.u16(xf);
+// A cell record (header, row, column, XF, value) is assembled whole and appended in one piece: a
+// workbook holds one per cell.
+template <class Value>
+void writeCell(BiffStream& out, quint16 type, std::array<quint16, 3> place, Value value) {
+    constexpr qsizetype length = 3 * 2 + sizeof(Value);
+    std::array<char, 4 + length> record;
+    qToLittleEndian(type, record.data());
+    qToLittleEndian(quint16(length), record.data() + 2);
+    qToLittleEndian<quint16>(place.data(), 3, record.data() + 4);
+    qToLittleEndian(value, record.data() + 10);
+    out.appendRecord(QByteArrayView(record.data(), record.size()));
 }
 
 std::optional<quint32> rkInteger(double value) {
@@ -116,25 +126,17 @@ QByteArray window2Record() {
     return out.bytes();
 }
 
-QByteArray numberRecord(quint16 row, quint16 column, quint16 xf, double value) {
-    ByteWriter out;
-    cellHeader(row, column, xf, out);
-    out.f64(value);
-    return out.bytes();
+void writeNumberCell(BiffStream& out, quint16 row, quint16 column, quint16 xf, double value) {
+    writeCell(out, biff::Number, {row, column, xf}, std::bit_cast<quint64>(value));
 }
 
-QByteArray rkRecord(quint16 row, quint16 column, quint16 xf, quint32 rk) {
-    ByteWriter out;
-    cellHeader(row, column, xf, out);
-    out.u32(rk);
-    return out.bytes();
+void writeRkCell(BiffStream& out, quint16 row, quint16 column, quint16 xf, quint32 rk) {
+    writeCell(out, biff::Rk, {row, column, xf}, rk);
 }
 
-QByteArray labelSstRecord(quint16 row, quint16 column, quint16 xf, quint32 stringIndex) {
-    ByteWriter out;
-    cellHeader(row, column, xf, out);
-    out.u32(stringIndex);
-    return out.bytes();
+void writeLabelSstCell(BiffStream& out, quint16 row, quint16 column, quint16 xf,
+                       quint32 stringIndex) {
+    writeCell(out, biff::LabelSst, {row, column, xf}, stringIndex);
 }
 
 std::optional<quint32> rkValue(double value) {

@@ -40,7 +40,9 @@ class BiffStream {
 
     // Throws std::length_error for a payload longer than a record holds.
     void record(quint16 type, const QByteArray& payload);
-    void append(const BiffStream& other) { out_.raw(other.bytes()); }
+    // A whole record, its header included, as the caller assembled it.
+    void appendRecord(QByteArrayView record) { out_.raw(record); }
+    void reserve(qsizetype bytes) { out_.reserve(bytes); }
     void putU32At(qsizetype position, quint32 value) { out_.putU32At(position, value); }
 
     qsizetype size() const { return out_.size(); }

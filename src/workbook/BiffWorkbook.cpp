@@ -33,11 +33,12 @@ QByteArray biffWorkbook(const SheetData& sheet) {
     const BiffStyles styles(sheet);
     BiffSharedStrings strings;
     const BiffStream worksheet = biffWorksheet(sheet, styles, strings);
-    BiffStream workbook;
-    const qsizetype sheetPosition = writeGlobals(workbook, sheet, styles, strings);
-    workbook.putU32At(sheetPosition, quint32(workbook.size()));
-    workbook.append(worksheet);
-    return workbook.bytes();
+    BiffStream globals;
+    const qsizetype sheetPosition = writeGlobals(globals, sheet, styles, strings);
+    globals.putU32At(sheetPosition, quint32(globals.size()));
+    QByteArray workbook;
+    workbook.reserve(globals.size() + worksheet.size());
+    return workbook.append(globals.bytes()).append(worksheet.bytes());
 }
 
 } // namespace shell::excel

@@ -7,6 +7,8 @@ namespace shell::excel {
 
 namespace {
 
+constexpr qsizetype bytesPerCell = 14; // the record header and a number or string reference
+
 // Writes the cell records of one sheet.
 class CellWriter {
   public:
@@ -21,8 +23,7 @@ class CellWriter {
             writeNumber(row, column, xf, cell.number);
             break;
         case Cell::Kind::Text:
-            out_.record(biff::LabelSst,
-                        labelSstRecord(row, column, xf, strings_.indexOf(cell.text)));
+            writeLabelSstCell(out_, row, column, xf, strings_.indexOf(cell.text));
             break;
         }
     }
@@ -30,9 +31,9 @@ class CellWriter {
   private:
     void writeNumber(quint16 row, quint16 column, quint16 xf, double value) {
         if (const auto rk = rkValue(value))
-            out_.record(biff::Rk, rkRecord(row, column, xf, *rk));
+            writeRkCell(out_, row, column, xf, *rk);
         else
-            out_.record(biff::Number, numberRecord(row, column, xf, value));
+            writeNumberCell(out_, row, column, xf, value);
     }
 
     BiffStream& out_;
@@ -66,6 +67,7 @@ void writeRows(CellWriter& cells, const SheetData& sheet, const BiffStyles& styl
 BiffStream biffWorksheet(const SheetData& sheet, const BiffStyles& styles,
                          BiffSharedStrings& strings) {
     BiffStream out;
+    out.reserve((sheet.rows.size() + 1) * sheet.columns.size() * bytesPerCell);
     out.record(biff::Bof, bofRecord(biff::WorksheetSubstream));
     writeColumnWidths(out, sheet, styles);
     out.record(biff::Dimensions,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <bit>
-#include <cstdint>
 
 namespace shell::excel {
 
@@ -12,20 +12,10 @@ namespace shell::excel {
 class ByteWriter {
   public:
     void u8(quint8 value) { bytes_.append(char(value)); }
-    void u16(quint16 value) {
-        u8(quint8(value & 0xFF));
-        u8(quint8(value >> 8));
-    }
-    void u32(quint32 value) {
-        u16(quint16(value & 0xFFFF));
-        u16(quint16(value >> 16));
-    }
-    void f64(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        u32(quint32(bits & 0xFFFFFFFFu));
-        u32(quint32(bits >> 32));
-    }
-    void raw(const QByteArray& data) { bytes_.append(data); }
+    void u16(quint16 value) { little(value); }
+    void u32(quint32 value) { little(value); }
+    void f64(double value) { little(std::bit_cast<quint64>(value)); }
+    void raw(QByteArrayView data) { bytes_.append(data); }
     void zeros(qsizetype count) { bytes_.append(count, '\0'); }
 
     // Overwrites four bytes already written at `position`.
@@ -34,10 +24,17 @@ class ByteWriter {
             bytes_[position + i] = char((value >> (8 * i)) & 0xFF);
     }
 
+    void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
     qsizetype size() const { return bytes_.size(); }
     const QByteArray& bytes() const { return bytes_; }
 
   private:
+    template <class T> void little(T value) {
+        char bytes[sizeof(T)];
+        qToLittleEndian(value, bytes);
+        bytes_.append(bytes, sizeof(T));
+    }
+
     QByteArray bytes_;
 };
 

@@ -149,6 +149,7 @@ QByteArray compoundFile(const QString& streamName, const QByteArray& stream) {
         throw std::invalid_argument("compound file stream name must have 1 to 31 characters");
     const Layout layout = layoutFor(quint32(stream.size()));
     ByteWriter out;
+    out.reserve(qsizetype(layout.totalSectors() + 1) * sectorSize); // the header and the sectors
     writeHeader(out, layout);
     out.raw(stream);
     out.zeros(qsizetype(layout.streamSectors) * sectorSize - stream.size());
