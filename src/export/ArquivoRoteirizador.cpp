@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace exportacao {
 
 namespace {
@@ -65,15 +67,25 @@ bool podeGravar(const QString& caminho) {
 
 void escreverPlanilha(const ListaEntradas& lista, int tipo, const QString& caminho,
                       const Progresso& progresso) {
+    // The rows are made as the workbook is written; a failure making one is not a failed save.
+    std::exception_ptr falhaLinha;
     shell::SheetData folha = planilhaVisilog(tipo);
-    for (int i = 0; i < lista.count(); ++i) {
-        progresso.passo(i);
-        folha.rows << linhaPlanilhaVisilog(tipo, lista.entrada(i));
+    folha.generatedRows = lista.count();
+    folha.fill = [&](qsizetype i, QVector<QVariant>& valores) {
+        progresso.passo(int(i));
+        try {
+            linhaPlanilhaVisilog(tipo, lista.entrada(int(i)), valores);
+        } catch (...) {
+            falhaLinha = std::current_exception();
+            throw;
+        }
         shell::interacao().processEvents();
-    }
+    };
     try {
         shell::writeXls(caminho, folha);
     } catch (const std::exception&) {
+        if (falhaLinha)
+            std::rethrow_exception(falhaLinha);
         shell::interacao().warning(tr("Erro ao Salvar o arquivo no caminho %1").arg(caminho));
         throw shell::Abort();
     }

@@ -117,15 +117,14 @@ shell::SheetData planilha(const QString& nome, const std::vector<Coluna<T>>& col
 }
 
 template <class T>
-QVector<QVariant> linha(const std::vector<Coluna<T>>& colunas, const TEntrada& entrada) {
+void linha(const std::vector<Coluna<T>>& colunas, const TEntrada& entrada,
+           QVector<QVariant>& valores) {
     const T* e = dynamic_cast<const T*>(&entrada);
     if (!e)
         throw shell::Erro(tr("Entrada de outro tipo no arquivo."));
-    QVector<QVariant> valores;
-    valores.reserve(qsizetype(colunas.size()));
-    for (const Coluna<T>& c : colunas)
-        valores << c.valor(*e);
-    return valores;
+    valores.resize(qsizetype(colunas.size()));
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        valores[qsizetype(i)] = colunas[i].valor(*e);
 }
 
 } // namespace
@@ -135,8 +134,11 @@ shell::SheetData planilhaVisilog(int tipo) {
                      : planilha("Clientes_xls", colunasClientes());
 }
 
-QVector<QVariant> linhaPlanilhaVisilog(int tipo, const TEntrada& entrada) {
-    return tipo == 2 ? linha(colunasPedidos(), entrada) : linha(colunasClientes(), entrada);
+void linhaPlanilhaVisilog(int tipo, const TEntrada& entrada, QVector<QVariant>& valores) {
+    if (tipo == 2)
+        linha(colunasPedidos(), entrada, valores);
+    else
+        linha(colunasClientes(), entrada, valores);
 }
 
 } // namespace exportacao

@@ -54,9 +54,11 @@ void writeHeader(CellWriter& cells, const SheetData& sheet, const BiffStyles& st
 }
 
 void writeRows(CellWriter& cells, const SheetData& sheet, const BiffStyles& styles) {
-    for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
+    QVector<QVariant> values;
+    for (qsizetype r = 0; r < sheet.rowCount(); ++r) {
+        sheet.rowValues(r, values);
         for (int c = 0; c < sheet.columns.size(); ++c) {
-            const Cell cell = cellOf(sheet.columns[c], valueAt(sheet.rows[r], c));
+            const Cell cell = cellOf(sheet.columns[c], valueAt(values, c));
             cells.write(quint16(r + 1), quint16(c), styles.cellXf(c), cell);
         }
     }
@@ -67,11 +69,11 @@ void writeRows(CellWriter& cells, const SheetData& sheet, const BiffStyles& styl
 BiffStream biffWorksheet(const SheetData& sheet, const BiffStyles& styles,
                          BiffSharedStrings& strings) {
     BiffStream out;
-    out.reserve((sheet.rows.size() + 1) * sheet.columns.size() * bytesPerCell);
+    out.reserve((sheet.rowCount() + 1) * sheet.columns.size() * bytesPerCell);
     out.record(biff::Bof, bofRecord(biff::WorksheetSubstream));
     writeColumnWidths(out, sheet, styles);
     out.record(biff::Dimensions,
-               dimensionsRecord(quint32(sheet.rows.size() + 1), quint16(sheet.columns.size())));
+               dimensionsRecord(quint32(sheet.rowCount() + 1), quint16(sheet.columns.size())));
     CellWriter cells(out, strings);
     writeHeader(cells, sheet, styles);
     writeRows(cells, sheet, styles);

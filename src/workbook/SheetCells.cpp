@@ -96,8 +96,9 @@ qsizetype displayLength(const SheetColumn& column, const Cell& cell) {
 
 } // namespace
 
-QVariant valueAt(const QVector<QVariant>& row, int column) {
-    return column < row.size() ? row.at(column) : QVariant();
+const QVariant& valueAt(const QVector<QVariant>& row, int column) {
+    static const QVariant null;
+    return column < row.size() ? row.at(column) : null;
 }
 
 Cell cellOf(const SheetColumn& column, const QVariant& value) {
@@ -142,10 +143,12 @@ double widthOf(const SheetData& sheet, int column) {
     if (own.width > 0)
         return own.width;
     qsizetype longest = own.caption.size();
-    const qsizetype sampled = std::min<qsizetype>(sheet.rows.size(), widthSampleRows);
-    for (qsizetype r = 0; r < sampled; ++r)
-        longest =
-            std::max(longest, displayLength(own, cellOf(own, valueAt(sheet.rows[r], column))));
+    const qsizetype sampled = std::min<qsizetype>(sheet.rowCount(), widthSampleRows);
+    QVector<QVariant> values;
+    for (qsizetype r = 0; r < sampled; ++r) {
+        sheet.rowValues(r, values);
+        longest = std::max(longest, displayLength(own, cellOf(own, valueAt(values, column))));
+    }
     return std::clamp(double(longest) + 2, minimumWidth, maximumWidth);
 }
 

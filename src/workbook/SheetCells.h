@@ -23,7 +23,7 @@ struct Cell {
 Cell cellOf(const SheetColumn& column, const QVariant& value);
 
 // The value of a row for a column; null when the row is shorter.
-QVariant valueAt(const QVector<QVariant>& row, int column);
+const QVariant& valueAt(const QVector<QVariant>& row, int column);
 
 // Excel's serial day (1900 date system, time as the fraction of the day); 0 before 1 March 1900,
 // where Excel's calendar differs from the real one.

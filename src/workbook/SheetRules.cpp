@@ -20,10 +20,10 @@ QString count(qsizetype value) {
 
 void checkFits(const SheetData& sheet, const SheetLimits& limits) {
     const int maxDataRows = limits.maxRows - 1;
-    if (sheet.rows.size() > maxDataRows)
+    if (sheet.rowCount() > maxDataRows)
         throw Erro(shell::tr("O grid tem %1 linhas e o formato %2 aceita no máximo %3 linhas "
                              "por planilha. Nada foi gravado.")
-                       .arg(count(sheet.rows.size()), limits.format, count(maxDataRows)));
+                       .arg(count(sheet.rowCount()), limits.format, count(maxDataRows)));
     if (sheet.columns.size() > limits.maxColumns)
         throw Erro(shell::tr("O grid tem %1 colunas e o formato %2 aceita no máximo %3 colunas "
                              "por planilha. Nada foi gravado.")

@@ -72,9 +72,11 @@ void writeRows(lxw_worksheet* sheet, const SheetData& data, Formats& formats) {
     QVector<lxw_format*> columnFormats;
     for (const SheetColumn& column : data.columns)
         columnFormats.append(formats.numberFormat(excel::numberFormatOf(column)));
-    for (qsizetype r = 0; r < data.rows.size(); ++r) {
+    QVector<QVariant> values;
+    for (qsizetype r = 0; r < data.rowCount(); ++r) {
+        data.rowValues(r, values);
         for (int c = 0; c < data.columns.size(); ++c) {
-            const Cell cell = excel::cellOf(data.columns[c], excel::valueAt(data.rows[r], c));
+            const Cell cell = excel::cellOf(data.columns[c], excel::valueAt(values, c));
             writeCell(sheet, lxw_row_t(r + 1), lxw_col_t(c), cell, columnFormats[c]);
         }
     }

@@ -222,6 +222,20 @@ TEST_F(PlanilhasVisilog, AFailedSaveIsReportedWithThePathAndEndsTheRun) {
                                                    arquivo + "/PED13122024_103502.xls"});
 }
 
+// An entry that does not belong in the workbook stops the run with its own message, not as a
+// failed save, and leaves no file.
+TEST_F(PlanilhasVisilog, AnEntryOfAnotherKindIsNotAFailedSave) {
+    ListaEntradas lista = pedidos();
+    try {
+        exportacao::gerarArquivo(lista, 3, diretorio(), kMomento);
+        FAIL() << "no error";
+    } catch (const shell::Erro& e) {
+        EXPECT_EQ(e.text(), "Entrada de outro tipo no arquivo.");
+    }
+    EXPECT_TRUE(pessoa.texts("warning").isEmpty());
+    EXPECT_TRUE(QDir(diretorio()).isEmpty());
+}
+
 TEST_F(PlanilhasVisilog, ABlankDirectoryWritesNothing) {
     ListaEntradas lista = pedidos();
     for (int tipo : {0, 2}) {

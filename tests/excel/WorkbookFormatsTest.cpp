@@ -161,6 +161,38 @@ TEST_P(WorkbookFormat, WritesLargeGridCompletely) {
     }
 }
 
+// Rows made one at a time while the sheet is written (the buffer reused from row to row) give
+// the workbook the stored rows give: the same cells, formats and fitted widths.
+TEST_P(WorkbookFormat, RowsMadeWhileWritingGiveTheSameWorkbook) {
+    const SheetData stored = ordersGrid();
+    SheetData made = stored;
+    made.rows.clear();
+    made.generatedRows = stored.rows.size();
+    made.fill = [&stored](qsizetype r, QVector<QVariant>& values) {
+        values.resize(stored.columns.size());
+        for (int c = 0; c < values.size(); ++c)
+            values[c] = stored.rows[r].value(c);
+    };
+
+    const auto expected = writeAndRead(stored);
+    GetParam().write(path("made"), made);
+    const auto book = exceltest::readWorkbook(path("made"));
+
+    ASSERT_EQ(book.rows(), expected.rows());
+    ASSERT_EQ(book.columns(), expected.columns());
+    for (int c = 0; c < book.columns(); ++c) {
+        EXPECT_EQ(book.format(c), expected.format(c)) << c;
+        EXPECT_EQ(book.width(c), expected.width(c)) << c;
+        for (int r = 0; r < book.rows(); ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            ASSERT_EQ(book.type(r, c), expected.type(r, c));
+            EXPECT_EQ(book.text(r, c), expected.text(r, c));
+            EXPECT_EQ(book.number(r, c), expected.number(r, c));
+            EXPECT_EQ(book.date(r, c), expected.date(r, c));
+        }
+    }
+}
+
 TEST_P(WorkbookFormat, UnwritablePathRaisesErroInPortuguese) {
     const QString target = path("missing-folder/grid");
     try {
