@@ -5,6 +5,7 @@
 
 #include "db/Query.h"
 #include "export/ArquivoRoteirizador.h"
+#include "export/RemessaRoadnet.h"
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
 #include "support/WorkbookReader.h"
@@ -119,6 +120,26 @@ TEST_P(ExportacaoRoteirizadoresTest, RoadnetNamesEachFileOnItsOwnAndReSendsRoadn
     EXPECT_FALSE(QFile::exists(nome("REMESSA_PEDIDO")));
     EXPECT_THAT(registros(), ElementsAre("1001 1 L E " + base(nome("Pedido")),
                                          "1002 2 L E " + base(nome("Pedido", "_1"))));
+}
+
+// The product file: one ";" line per product of the query. Mode 0 gives the query the company;
+// mode 1 (the initial load) opens it as it stands.
+TEST_P(ExportacaoRoteirizadoresTest, RoadnetProductFileHasALinePerProductInBothModes) {
+    db::Dataset todos;
+    todos.setSql("SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO ORDER BY 1");
+    const auto r = exportacao::gerarRemessaProdutosRoadnet(diretorio, 1, 1, {}, {}, todos);
+    EXPECT_TRUE(r.gerado);
+    EXPECT_EQ(r.arquivo, nome("REMESSA_PRODUTO"));
+    EXPECT_THAT(linhas(r.arquivo), ElementsAre("1;CAIXA;", "2;QUEIJO;", "3;CARNE;"));
+    EXPECT_EQ(pessoa.texts("information"), QStringList{"Arquivo gerado com sucesso!"});
+
+    db::Dataset daEmpresa;
+    daEmpresa.setSql("SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO "
+                     "WHERE CODIGO_PRODUTO <= :CODIGO_EMPRESA ORDER BY 1");
+    const auto segundo =
+        exportacao::gerarRemessaProdutosRoadnet(diretorio, 2, 0, {}, {}, daEmpresa);
+    EXPECT_EQ(segundo.arquivo, nome("REMESSA_PRODUTO", "_1"));
+    EXPECT_THAT(linhas(segundo.arquivo), ElementsAre("1;CAIXA;", "2;QUEIJO;"));
 }
 
 TEST_P(ExportacaoRoteirizadoresTest, GenericRouterWritesTheFixedWidthClientAndOrderFiles) {
