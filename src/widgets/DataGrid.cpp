@@ -3,7 +3,6 @@
 #include "db/Dataset.h"
 #include "shell/Erro.h"
 #include "shell/Textos.h"
-#include "shell/ui/Traducao.h"
 #include "widgets/FilterBar.h"
 #include "widgets/FooterBar.h"
 #include "widgets/GridDelegate.h"

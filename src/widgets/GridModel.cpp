@@ -1,7 +1,7 @@
 #include "widgets/GridModel.h"
 
 #include "db/Dataset.h"
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 
 #include <QFont>
 

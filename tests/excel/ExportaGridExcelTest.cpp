@@ -1,7 +1,7 @@
 #include "support/FakeInteracao.h"
 
 #include "shell/Erro.h"
-#include "shell/ExportaGridExcel.h"
+#include "widgets/ExportaGridExcel.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ class ExportaGridExcelFlow : public testing::Test {
 };
 
 TEST_F(ExportaGridExcelFlow, CancelStopsSilently) {
-    shell::ExportaGridExcel(grid);
+    widgets::ExportaGridExcel(grid);
 
     ASSERT_EQ(ui.saveRequests.size(), 1);
     EXPECT_EQ(ui.saveRequests[0].title, "Exportar dados do grid");
@@ -67,7 +67,7 @@ TEST_F(ExportaGridExcelFlow, WritesTheFormatOfTheExtension) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui.files.enqueue(path(c.name));
-        shell::ExportaGridExcel(grid);
+        widgets::ExportaGridExcel(grid);
         EXPECT_TRUE(contents(path(c.name)).startsWith(c.magic));
         EXPECT_EQ(ui.texts("information"), QStringList{done});
         ui.messages.clear();
@@ -81,7 +81,7 @@ TEST_F(ExportaGridExcelFlow, OtherExtensionsRaiseErroAndWriteNothing) {
         SCOPED_TRACE(name);
         ui.files.enqueue(path(name));
         try {
-            shell::ExportaGridExcel(grid);
+            widgets::ExportaGridExcel(grid);
             ADD_FAILURE() << "no error";
         } catch (const shell::Erro& e) {
             EXPECT_EQ(e.text(), "Extensão de arquivo não suportada!");
@@ -97,14 +97,14 @@ TEST_F(ExportaGridExcelFlow, ExistingFileIsReplacedOnlyOnYes) {
 
     ui.files.enqueue(file);
     ui.answers.enqueue(false);
-    shell::ExportaGridExcel(grid);
+    widgets::ExportaGridExcel(grid);
     EXPECT_EQ(ui.texts("confirm"), QStringList{replaceQuestion});
     EXPECT_EQ(contents(file), "old content");
     EXPECT_TRUE(ui.texts("information").isEmpty());
 
     ui.files.enqueue(file);
     ui.answers.enqueue(true);
-    shell::ExportaGridExcel(grid);
+    widgets::ExportaGridExcel(grid);
     EXPECT_EQ(ui.texts("confirm").size(), 2);
     EXPECT_TRUE(contents(file).startsWith(xlsxMagic));
     EXPECT_EQ(ui.texts("information"), QStringList{done});
@@ -116,8 +116,8 @@ TEST(EscolheArquivoExcel, GivesTheChosenNameOrEmpty) {
     QTemporaryDir dir;
     const QString fresh = dir.filePath("novo.xls");
     ui.files.enqueue(fresh);
-    EXPECT_EQ(shell::EscolheArquivoExcel(), fresh);
-    EXPECT_EQ(shell::EscolheArquivoExcel(), QString()); // cancelled
+    EXPECT_EQ(widgets::EscolheArquivoExcel(), fresh);
+    EXPECT_EQ(widgets::EscolheArquivoExcel(), QString()); // cancelled
     EXPECT_TRUE(ui.texts("confirm").isEmpty());
     shell::setInteracao(nullptr);
 }

@@ -7,7 +7,7 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "shell/Erro.h"
-#include "shell/ExportaGridExcel.h"
+#include "widgets/ExportaGridExcel.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 #include "shell/ui/Traducao.h"
@@ -246,12 +246,12 @@ void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick() {
 
 void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick() {
     if (temLinhas(Q_Pedidos))
-        shell::ExportaGridExcel(cxGridPendentes->toSheet());
+        widgets::ExportaGridExcel(cxGridPendentes->toSheet());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click() {
     if (temLinhas(Q_PedidosEnviados))
-        shell::ExportaGridExcel(cxGridEnviados->toSheet());
+        widgets::ExportaGridExcel(cxGridEnviados->toSheet());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click() {

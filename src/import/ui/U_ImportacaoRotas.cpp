@@ -1,7 +1,7 @@
 #include "import/ui/U_ImportacaoRotas.h"
 
 #include "db/Dataset.h"
-#include "shell/ExportaGridExcel.h"
+#include "widgets/ExportaGridExcel.h"
 #include "shell/Guard.h"
 #include "widgets/DataGrid.h"
 
@@ -71,5 +71,5 @@ void TF_ImportacaoRotas::mostrarInconsistencias(const QList<importacao::Inconsis
 }
 
 void TF_ImportacaoRotas::btnExportarExcelClick() {
-    shell::ExportaGridExcel(cxGridPendentes->toSheet());
+    widgets::ExportaGridExcel(cxGridPendentes->toSheet());
 }

@@ -16,12 +16,6 @@
 
 namespace shell {
 
-QString traduzir(const QString& texto) {
-    if (texto.isEmpty())
-        return texto;
-    return QCoreApplication::translate("korva", texto.toUtf8().constData());
-}
-
 namespace {
 
 // The translation of one text of an object. The object keeps the Portuguese source and the

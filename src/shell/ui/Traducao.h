@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Textos.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,7 +14,6 @@ namespace shell {
 // menus, hints and placeholders. The pass keeps each text's Portuguese source beside it, so
 // it may run again (after texts changed at run time, or in another language) and always
 // translates from the source.
-QString traduzir(const QString& texto);
 void traduzirJanela(QWidget* janela);
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/ExportaGridExcel.h"
+#include "widgets/ExportaGridExcel.h"
 
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
@@ -7,10 +7,10 @@
 
 #include <QFileInfo>
 
-namespace shell {
+namespace widgets {
 
 QString EscolheArquivoExcel() {
-    Interacao& ui = interacao();
+    shell::Interacao& ui = shell::interacao();
     const QString file = ui.chooseSaveFile(QStringLiteral("Exportar dados do grid"),
                                            QStringLiteral("Excel XLSX (*.xlsx);;Excel XLS (*.xls)"),
                                            QStringLiteral("Null"));
@@ -22,18 +22,18 @@ QString EscolheArquivoExcel() {
     return file;
 }
 
-void ExportaGridExcel(const SheetData& grid) {
+void ExportaGridExcel(const shell::SheetData& grid) {
     const QString file = EscolheArquivoExcel();
     if (file.isEmpty())
         return;
     const QString extension = QFileInfo(file).suffix().toUpper();
     if (extension == QLatin1String("XLS"))
-        writeXls(file, grid);
+        shell::writeXls(file, grid);
     else if (extension == QLatin1String("XLSX"))
-        writeXlsx(file, grid);
+        shell::writeXlsx(file, grid);
     else
-        throw Erro(QStringLiteral("Extensão de arquivo não suportada!"));
-    interacao().information(QStringLiteral("Exportação do grid concluída."));
+        throw shell::Erro(QStringLiteral("Extensão de arquivo não suportada!"));
+    shell::interacao().information(QStringLiteral("Exportação do grid concluída."));
 }
 
-} // namespace shell
+} // namespace widgets
