@@ -22,6 +22,7 @@
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/Guard.h"
+#include "shell/Textos.h"
 #include "shell/ui/Traducao.h"
 #include "shell/ui/U_Erro.h"
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"

@@ -7,11 +7,11 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "shell/Erro.h"
-#include "widgets/ExportaGridExcel.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 #include "widgets/DataGrid.h"
+#include "widgets/ExportaGridExcel.h"
 #include "widgets/GridPrinter.h"
 #include "widgets/ProgressPanel.h"
 

@@ -6,7 +6,7 @@
 #include "export/ExportacaoPedidos.h"
 #include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "shell/Interacao.h"
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ProgressPanel.h"
 

@@ -2,7 +2,7 @@
 
 #include "db/Dataset.h"
 #include "shell/Interacao.h"
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 #include "widgets/DataGrid.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "shell/ui/DialogInteracao.h"
 
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "shell/ui/RelatorioInconsistencias.h"
 
 #include "db/Dataset.h"
-#include "shell/ui/Traducao.h"
+#include "shell/Textos.h"
 
 #include <QDateTime>
 #include <QFont>

@@ -1,6 +1,7 @@
 #include "shell/ui/Traducao.h"
 
 #include "shell/DataModuleLibrary.h"
+#include "shell/Textos.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/Textos.h"
-
 #include <QString>
 
 class QWidget;

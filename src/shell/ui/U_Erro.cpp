@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "shell/InconsistenciasContabeis.h"
 #include "shell/Interacao.h"
+#include "shell/Textos.h"
 #include "shell/ui/Traducao.h"
 #include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
