@@ -113,11 +113,14 @@ int Dataset::fieldIndex(QLatin1StringView name) const {
     return exact >= 0 ? int(exact) : fieldIndex(QString(name));
 }
 
-int Dataset::requireField(const QString& name) const {
-    const int index = fieldIndex(name);
+int Dataset::found(int index, QAnyStringView name) const {
     if (index < 0)
-        throw DbError("Campo não encontrado: " + name);
+        throw DbError("Campo não encontrado: " + name.toString());
     return index;
+}
+
+int Dataset::requireField(const QString& name) const {
+    return found(fieldIndex(name), name);
 }
 
 void Dataset::setFieldEditable(const QString& name, bool editable) {
@@ -169,6 +172,10 @@ int Dataset::requireCell(int row, const QString& name) const {
 
 QVariant Dataset::value(int row, const QString& name) const {
     return columns_[size_t(requireCell(row, name))].value(row);
+}
+
+QVariant Dataset::value(int row, QLatin1StringView name) const {
+    return value(row, found(fieldIndex(name), name));
 }
 
 QVariant Dataset::value(int row, int column) const {

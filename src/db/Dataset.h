@@ -4,6 +4,7 @@
 #include "db/DatasetColumn.h"
 
 #include <QAbstractTableModel>
+#include <QAnyStringView>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
@@ -62,6 +63,7 @@ class Dataset : public QAbstractTableModel {
 
     // Direct access.
     QVariant value(int row, const QString& name) const;
+    QVariant value(int row, QLatin1StringView name) const;
     QVariant value(int row, int column) const; // a column of fieldIndex
     void setValue(int row, const QString& name, const QVariant& value);
     void appendRow(const QVariantMap& values);
@@ -79,6 +81,7 @@ class Dataset : public QAbstractTableModel {
     void opened();
 
   private:
+    int found(int index, QAnyStringView name) const; // the index; throws naming a missing field
     int requireField(const QString& name) const;
     void requireRow(int row) const;
     int requireCell(int row, const QString& name) const; // the field's column

@@ -29,11 +29,8 @@ QString texto(const db::Dataset& lista, int linha, const char* coluna) {
     return valor.toString();
 }
 
-// A list without the field is a fault of the program: the look-up by name reports it.
 double numero(const db::Dataset& lista, int linha, const char* coluna) {
-    const int campo = lista.fieldIndex(QLatin1StringView(coluna));
-    return (campo < 0 ? lista.value(linha, QString::fromLatin1(coluna)) : lista.value(linha, campo))
-        .toDouble();
+    return lista.value(linha, QLatin1StringView(coluna)).toDouble();
 }
 
 std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, int r) {

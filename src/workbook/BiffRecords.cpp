@@ -18,17 +18,14 @@ constexpr quint16 biff8Version = 0x0600;
 constexpr double rkIntegerLimit = 536870912.0; // 2^29
 constexpr std::uint64_t rkDroppedBits = 0x3FFFFFFFFull;
 
-// A cell record (header, row, column, XF, value) is assembled whole and appended in one piece: a
-// workbook holds one per cell.
+// A cell's payload (row, column, XF, value) is assembled on the stack, not in an array of its
+// own: a workbook holds one per cell.
 template <class Value>
 void writeCell(BiffStream& out, quint16 type, std::array<quint16, 3> place, Value value) {
-    constexpr qsizetype length = 3 * 2 + sizeof(Value);
-    std::array<char, 4 + length> record;
-    qToLittleEndian(type, record.data());
-    qToLittleEndian(quint16(length), record.data() + 2);
-    qToLittleEndian<quint16>(place.data(), 3, record.data() + 4);
-    qToLittleEndian(value, record.data() + 10);
-    out.appendRecord(QByteArrayView(record.data(), record.size()));
+    std::array<char, sizeof(place) + sizeof(Value)> payload;
+    qToLittleEndian<quint16>(place.data(), qsizetype(place.size()), payload.data());
+    qToLittleEndian(value, payload.data() + sizeof(place));
+    out.record(type, QByteArrayView(payload.data(), qsizetype(payload.size())));
 }
 
 std::optional<quint32> rkInteger(double value) {

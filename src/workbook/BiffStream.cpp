@@ -1,5 +1,8 @@
 #include "workbook/BiffStream.h"
 
+#include <QtEndian>
+
+#include <array>
 #include <stdexcept>
 
 namespace shell::excel {
@@ -18,11 +21,12 @@ void writeCountedString(ByteWriter& out, QStringView text, bool wideCount) {
 
 } // namespace
 
-void BiffStream::record(quint16 type, const QByteArray& payload) {
+void BiffStream::record(quint16 type, QByteArrayView payload) {
     if (payload.size() > maxPayload)
         throw std::length_error("BIFF record longer than 8224 bytes");
-    out_.u16(type);
-    out_.u16(quint16(payload.size()));
+    std::array<quint16, 2> header{type, quint16(payload.size())};
+    qToLittleEndian<quint16>(header.data(), qsizetype(header.size()), header.data());
+    out_.raw(QByteArrayView(reinterpret_cast<const char*>(header.data()), sizeof(header)));
     out_.raw(payload);
 }
 

@@ -39,9 +39,7 @@ class BiffStream {
     static constexpr qsizetype maxPayload = 8224;
 
     // Throws std::length_error for a payload longer than a record holds.
-    void record(quint16 type, const QByteArray& payload);
-    // A whole record, its header included, as the caller assembled it.
-    void appendRecord(QByteArrayView record) { out_.raw(record); }
+    void record(quint16 type, QByteArrayView payload);
     void reserve(qsizetype bytes) { out_.reserve(bytes); }
     void putU32At(qsizetype position, quint32 value) { out_.putU32At(position, value); }
 

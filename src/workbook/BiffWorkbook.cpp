@@ -29,16 +29,14 @@ qsizetype writeGlobals(BiffStream& out, const SheetData& sheet, const BiffStyles
 
 } // namespace
 
-QByteArray biffWorkbook(const SheetData& sheet) {
+BiffWorkbook biffWorkbook(const SheetData& sheet) {
     const BiffStyles styles(sheet);
     BiffSharedStrings strings;
     const BiffStream worksheet = biffWorksheet(sheet, styles, strings);
     BiffStream globals;
     const qsizetype sheetPosition = writeGlobals(globals, sheet, styles, strings);
     globals.putU32At(sheetPosition, quint32(globals.size()));
-    QByteArray workbook;
-    workbook.reserve(globals.size() + worksheet.size());
-    return workbook.append(globals.bytes()).append(worksheet.bytes());
+    return {globals.bytes(), worksheet.bytes()};
 }
 
 } // namespace shell::excel

@@ -142,18 +142,22 @@ void writeDifat(ByteWriter& out, const Layout& layout) {
 
 } // namespace
 
-QByteArray compoundFile(const QString& streamName, const QByteArray& stream) {
-    if (stream.size() < miniStreamCutoff || quint64(stream.size()) > largestStream)
+QByteArray compoundFile(const QString& streamName, const QList<QByteArrayView>& pieces) {
+    qint64 size = 0;
+    for (QByteArrayView piece : pieces)
+        size += piece.size();
+    if (size < miniStreamCutoff || quint64(size) > largestStream)
         throw std::invalid_argument("compound file stream outside the regular-sector sizes");
     if (streamName.isEmpty() || streamName.size() > 31)
         throw std::invalid_argument("compound file stream name must have 1 to 31 characters");
-    const Layout layout = layoutFor(quint32(stream.size()));
+    const Layout layout = layoutFor(quint32(size));
     ByteWriter out;
     out.reserve(qsizetype(layout.totalSectors() + 1) * sectorSize); // the header and the sectors
     writeHeader(out, layout);
-    out.raw(stream);
-    out.zeros(qsizetype(layout.streamSectors) * sectorSize - stream.size());
-    writeDirectory(out, streamName, quint32(stream.size()));
+    for (QByteArrayView piece : pieces)
+        out.raw(piece);
+    out.zeros(qsizetype(layout.streamSectors) * sectorSize - size);
+    writeDirectory(out, streamName, quint32(size));
     writeFat(out, layout);
     writeDifat(out, layout);
     return out.bytes();

@@ -6,6 +6,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -29,10 +31,9 @@ void save(const QString& path, const QByteArray& content) {
 
 void writeXls(const QString& path, const SheetData& sheet) {
     excel::checkFits(sheet, xlsLimits);
-    QByteArray stream = excel::biffWorkbook(sheet);
-    if (stream.size() < smallestStream)
-        stream.append(smallestStream - stream.size(), '\0');
-    save(path, excel::compoundFile(workbookStreamName, stream));
+    const excel::BiffWorkbook book = excel::biffWorkbook(sheet);
+    const QByteArray padding(std::max<qsizetype>(smallestStream - book.size(), 0), '\0');
+    save(path, excel::compoundFile(workbookStreamName, {book.globals, book.worksheet, padding}));
 }
 
 } // namespace shell

@@ -33,7 +33,7 @@ TEST(CompoundFile, ReaderExtractsTheStreamWhole) {
         const QString path = dir.filePath("file.bin");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(shell::excel::compoundFile("Workbook", stream));
+        file.write(shell::excel::compoundFile("Workbook", {stream}));
         file.close();
 
         const auto read = exceltest::readStream(path, "Workbook");
@@ -44,7 +44,7 @@ TEST(CompoundFile, ReaderExtractsTheStreamWhole) {
 }
 
 TEST(CompoundFile, RefusesStreamsThatWouldNeedTheMiniStream) {
-    EXPECT_THROW(shell::excel::compoundFile("Workbook", QByteArray(4095, 'x')),
+    EXPECT_THROW(shell::excel::compoundFile("Workbook", {QByteArray(4095, 'x')}),
                  std::invalid_argument);
 }
 
