@@ -1,11 +1,12 @@
 // The export run over 10 000 marked orders of 3 items each, for each planner layout that writes
 // files (Pathfind, Roadnet, generic router, Visilog): the run's time beside a bound measured in
 // the same run (the layout's bare read statements, the same key list and records written
-// directly with prepared statements in one transaction, and the same bytes written), and the
-// statements the run sends for 5 000 and 10 000 orders. SQLite always; PostgreSQL when
-// KORVA_TEST_PG names a server.
+// directly with prepared statements in one transaction, and the same bytes written), as medians
+// of five, and the statements the run sends for 5 000 and 10 000 orders. SQLite always;
+// PostgreSQL when KORVA_TEST_PG names a server.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
+#include "Medida.h"
 #include "PessoaBench.h"
 
 #include "console/ListasPedidos.h"
@@ -234,40 +235,67 @@ Limite limite(int layout, int pedidos, const QStringList& arquivos, const QStrin
     return l;
 }
 
-void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool contar,
-                 const QString& diretorio, const QString& copia) {
+struct Medicao {
+    double execucao = 0;
+    Limite limite;
+    exportacao::ResultadoExportacao resultado;
+    QString comandos;
+};
+
+// One run of the layout from a clean start, then its bound.
+Medicao medirUmaVez(const Layout& layout, int pedidos, bool contar, const QString& diretorio,
+                    const QString& copia) {
     recomecar(layout.codigo, diretorio);
     db::Dataset lista;
     const exportacao::EntradaExportacao e = entrada(lista, layout.codigo, diretorio);
+    Medicao m;
     QElapsedTimer relogio;
     relogio.start();
-    QString comandos;
-    exportacao::ResultadoExportacao r;
     if (contar) {
         ContadorComandos contador(db::Connection::dataBase());
-        r = exportacao::gerarArquivosPendentes(e);
-        comandos = contador.terminar();
+        m.resultado = exportacao::gerarArquivosPendentes(e);
+        m.comandos = contador.terminar();
     } else {
-        r = exportacao::gerarArquivosPendentes(e);
+        m.resultado = exportacao::gerarArquivosPendentes(e);
     }
-    const double execucao = segundos(relogio);
-    const Limite l = limite(layout.codigo, pedidos, r.arquivos, copia);
-    saida << QString("%1, %2, %3 pedidos: execução %4 s, limite %5 s (leituras %6 + escritas %7 "
-                     "+ bytes %8) (%9x; %10x só leituras + bytes), %11 registros%12")
+    m.execucao = segundos(relogio);
+    m.limite = limite(layout.codigo, pedidos, m.resultado.arquivos, copia);
+    return m;
+}
+
+// The layout measured kExecucoes times, each run beside the bound measured after it: the medians
+// with their spread (runs of a few tenths of a second vary from one to the next on a shared
+// machine, the first of a process most). The statements are counted on the first run.
+void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool contar,
+                 const QString& diretorio, const QString& copia) {
+    Medida execucao, limiteTotal, leituras, escritas, bytes;
+    Medicao primeira;
+    for (int i = 0; i < kExecucoes; ++i) {
+        const Medicao m = medirUmaVez(layout, pedidos, contar && i == 0, diretorio, copia);
+        execucao.segundos.push_back(m.execucao);
+        limiteTotal.segundos.push_back(m.limite.total());
+        leituras.segundos.push_back(m.limite.leituras);
+        escritas.segundos.push_back(m.limite.escritas);
+        bytes.segundos.push_back(m.limite.bytes);
+        if (i == 0)
+            primeira = m;
+    }
+    const exportacao::ResultadoExportacao& r = primeira.resultado;
+    saida << QString("%1, %2, %3 pedidos: execução %4, limite %5 (leituras %6 + escritas %7 + "
+                     "bytes %8) (%9x; %10x só leituras + bytes), %11 registros%12")
                  .arg(backend, layout.nome)
                  .arg(pedidos)
-                 .arg(execucao, 0, 'f', 2)
-                 .arg(l.total(), 0, 'f', 2)
-                 .arg(l.leituras, 0, 'f', 2)
-                 .arg(l.escritas, 0, 'f', 2)
-                 .arg(l.bytes, 0, 'f', 2)
-                 .arg(execucao / l.total(), 0, 'f', 2)
-                 .arg(execucao / (l.leituras + l.bytes), 0, 'f', 2)
+                 .arg(execucao.texto(), limiteTotal.texto())
+                 .arg(leituras.mediana(), 0, 'f', 3)
+                 .arg(escritas.mediana(), 0, 'f', 3)
+                 .arg(bytes.mediana(), 0, 'f', 3)
+                 .arg(execucao.mediana() / limiteTotal.mediana(), 0, 'f', 2)
+                 .arg(execucao.mediana() / (leituras.mediana() + bytes.mediana()), 0, 'f', 2)
                  .arg(r.registros)
                  .arg(r.concluida ? "" : " (NÃO CONCLUÍDA)")
           << Qt::endl;
     if (contar)
-        saida << "  " << comandos << Qt::endl;
+        saida << "  " << primeira.comandos << Qt::endl;
 }
 
 void medir(const QString& nome, const QString& endereco, int pedidos, bool contar) {
