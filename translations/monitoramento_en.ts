@@ -203,5 +203,17 @@
         <source>Envia Pedidos</source>
         <translation>Send Orders</translation>
     </message>
+    <message>
+        <source>Atenção, romaneio %1 não pertence à empresa %2.</source>
+        <translation>Attention, manifest %1 does not belong to company %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem veículo cadastrado.</source>
+        <translation>Attention, manifest %1 has no registered vehicle.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem pedidos.</source>
+        <translation>Attention, manifest %1 has no orders.</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,17 @@
         <source>Envia Pedidos</source>
         <translation>Envía Pedidos</translation>
     </message>
+    <message>
+        <source>Atenção, romaneio %1 não pertence à empresa %2.</source>
+        <translation>Atención, el manifiesto %1 no pertenece a la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem veículo cadastrado.</source>
+        <translation>Atención, manifiesto %1 sin vehículo registrado.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem pedidos.</source>
+        <translation>Atención, manifiesto %1 sin pedidos.</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,23 @@ void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRom
     abrir(dataset, kRomaneio, chave(codigoEmpresa, sequencialRomaneio));
 }
 
+bool romaneioDaEmpresa(int codigoEmpresa, double sequencialRomaneio) {
+    return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n"
+                      "WHERE r.codigo_empresa = :codigo_empresa\n"
+                      "  AND r.sequencial_romaneio = :sequencial_romaneio",
+                      chave(codigoEmpresa, sequencialRomaneio))
+               .toInt() > 0;
+}
+
+bool veiculoCadastrado(int codigoEmpresa, double sequencialRomaneio) {
+    return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n"
+                      "JOIN korva_fro.equipamento e ON e.codigo_equipamento = r.codigo_veiculo\n"
+                      "WHERE r.codigo_empresa = :codigo_empresa\n"
+                      "  AND r.sequencial_romaneio = :sequencial_romaneio",
+                      chave(codigoEmpresa, sequencialRomaneio))
+               .toInt() > 0;
+}
+
 int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
     return db::scalar("SELECT COALESCE(r.status_monitoramento, 0) status_monitoramento\n"
                       "FROM korva_ven.romaneio r\nWHERE r.codigo_empresa = :codigo_empresa\n"

@@ -13,6 +13,10 @@ namespace monitoring {
 void abrirParametros(db::Dataset& dataset, int codigoEmpresa);
 // Q_Romaneio: one row per order of the romaneio (none when the romaneio has no vehicle).
 void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio);
+// Whether the romaneio is one of the company's.
+bool romaneioDaEmpresa(int codigoEmpresa, double sequencialRomaneio);
+// Whether the romaneio's vehicle is a registered equipment.
+bool veiculoCadastrado(int codigoEmpresa, double sequencialRomaneio);
 // Q_ValidaStatusRomaneio: the romaneio's monitoring state (0 when null or absent).
 int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio);
 // Q_ValidaRotaIdRomaneio: number of the first order without a route id; empty when none.

@@ -123,6 +123,8 @@ class MonitoramentoViagens {
     int estadoDoRomaneio() const;
     bool falhaValidacao(const QString& mensagem, const QString& identificador = {});
     bool validarApi(const QVariant& idApi);
+    bool validarRomaneio(const QString& letra);
+    QString faltaNoRomaneio();
     void validarEstados(const QString& letra, int estado);
     bool validarPedidosPathfind();
 

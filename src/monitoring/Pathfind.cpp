@@ -5,6 +5,7 @@
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/Textos.h"
+#include "shell/Erro.h"
 
 #include <QUrl>
 
@@ -27,13 +28,12 @@ bool temStatus(const RespostaServico& resposta) {
 } // namespace
 
 // The resource address with every ":idRoute" replaced by the route of the romaneio's first
-// order (percent-encoded: the id cannot change the address beyond its own place).
+// order (percent-encoded: the id cannot change the address beyond its own place). A romaneio
+// without rows has no route to name.
 QString MonitoramentoViagens::enderecoDaRota() {
-    if (!romaneio_->isOpen())
-        abrirRomaneio();
-    const QString rota = romaneio_->isEmpty()
-                             ? QString("0")
-                             : romaneio_->value(0, "rota_monitoramento_id").toString();
+    if (const QString falta = faltaNoRomaneio(); !falta.isEmpty())
+        throw shell::Erro(falta);
+    const QString rota = romaneio_->value(0, "rota_monitoramento_id").toString();
     QString endereco = enderecoRecurso_;
     return endereco.replace(":idRoute", QString::fromLatin1(QUrl::toPercentEncoding(rota)));
 }

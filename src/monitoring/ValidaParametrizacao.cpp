@@ -33,10 +33,38 @@ bool MonitoramentoViagens::validarApi(const QVariant& idApi) {
     return falhaValidacao(tr(kApiNaoParametrizada), "API não encontrada");
 }
 
+// A romaneio-driven action needs a romaneio of the company; Pathfind and Trafegus also need its
+// rows (vehicle and orders) in Q_Romaneio.
+bool MonitoramentoViagens::validarRomaneio(const QString& letra) {
+    if (vSequencialRomaneio == 0)
+        return true;
+    if (!romaneioDaEmpresa(vCodigoEmpresa, vSequencialRomaneio))
+        return falhaValidacao(tr("Atenção, romaneio %1 não pertence à empresa %2.")
+                                  .arg(chave(), QString::number(vCodigoEmpresa)));
+    if (letra != "P" && letra != "T")
+        return true;
+    abrirRomaneio();
+    const QString falta = faltaNoRomaneio();
+    return falta.isEmpty() || falhaValidacao(falta);
+}
+
+// Why Q_Romaneio has no row: the romaneio's vehicle or its orders. Empty when it has rows.
+QString MonitoramentoViagens::faltaNoRomaneio() {
+    if (!romaneio_->isOpen())
+        abrirRomaneio();
+    if (!romaneio_->isEmpty())
+        return {};
+    if (!veiculoCadastrado(vCodigoEmpresa, vSequencialRomaneio))
+        return tr("Atenção, romaneio %1 sem veículo cadastrado.").arg(chave());
+    return tr("Atenção, romaneio %1 sem pedidos.").arg(chave());
+}
+
 bool MonitoramentoViagens::ValidaParametrizacao(const QString& letra, int idApi) {
     Q_UNUSED(idApi);
     if (!parametros_->isOpen())
         abrirParametros(*parametros_, vCodigoEmpresa);
+    if (!validarRomaneio(letra))
+        return false;
     const auto parametro = [this](const char* campo) {
         return parametros_->isEmpty() ? QVariant() : parametros_->field(campo);
     };

@@ -58,4 +58,30 @@ TEST_P(MonitoramentoCommandTest, UnknownRomaneioOrActionFails) {
     EXPECT_EQ(servico.requestCount(), 0u);
 }
 
+TEST_P(MonitoramentoCommandTest, ARomaneioOfAnotherCompanyOrNoneIsRefused) {
+    const QString usuario = db::scalar("SELECT " + connection().dialect().sessionUser()).toString();
+    for (const int empresa : {1, 2}) {
+        insert("KORVA_FIS.EMPRESA", {{"CODIGO_EMPRESA", empresa}, {"RAZAO_SOCIAL", "EMPRESA"}});
+        insert("KORVA.PERMISSAO_USUARIO_EMPRESA",
+               {{"USUARIO", usuario}, {"CODIGO_EMPRESA", empresa}});
+    }
+    const struct {
+        QStringList argumentos;
+        const char* linha;
+    } casos[] = {
+        {{"--empresa", "2", "--romaneio", "10"},
+         "[vermelho] Atenção, romaneio 10 não pertence à empresa 2."},
+        {{"--empresa", "1", "--romaneio", "999"},
+         "[vermelho] Atenção, romaneio 999 não pertence à empresa 1."},
+    };
+    for (const auto& caso : casos) {
+        const Saida saida =
+            executar(QStringList{"monitoramento"} + caso.argumentos + QStringList{"envia"});
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_THAT(saida.linhas, ElementsAre(caso.linha));
+    }
+    EXPECT_EQ(servico.requestCount(), 0u);
+    EXPECT_EQ(estado(), 0);
+}
+
 } // namespace

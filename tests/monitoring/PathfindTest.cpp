@@ -124,6 +124,8 @@ class ValidacaoTest : public MonitoramentoFixture {
         db::execute("UPDATE KORVA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = 'R-77', "
                     "ROTA_MONITORAMENTO_POI = 'P-' || (SEQUENCIAL_PEDIDO - 100)");
         db::execute("UPDATE KORVA_VEN.PARAMETROS SET ID_API_CARGA_PATHFIND = 3");
+        db::execute("UPDATE KORVA_VEN.ROMANEIO SET CODIGO_EMPRESA = 1, CODIGO_VEICULO = 7");
+        db::execute("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10");
     }
 };
 KORVA_BOTH_BACKENDS(ValidacaoTest);
@@ -142,6 +144,15 @@ TEST_P(ValidacaoTest, RefusesActionsTheStateOrTheSettingsDoNotAllow) {
         {"no point of interest", 0, "Envia",
          "UPDATE KORVA_VEN.PEDIDO SET ROTA_MONITORAMENTO_POI = NULL",
          "Atenção, pedido  não possui poi de monitoramento informado "},
+        {"vehicle not registered", 0, "Envia", "UPDATE KORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 8",
+         "Atenção, romaneio 10 sem veículo cadastrado."},
+        {"no vehicle", 1, "Resolve", "UPDATE KORVA_VEN.ROMANEIO SET CODIGO_VEICULO = NULL",
+         "Atenção, romaneio 10 sem veículo cadastrado."},
+        {"no orders", 0, "Envia", "UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL",
+         "Atenção, romaneio 10 sem pedidos."},
+        {"romaneio of another company", 0, "Envia",
+         "UPDATE KORVA_VEN.ROMANEIO SET CODIGO_EMPRESA = 2",
+         "Atenção, romaneio 10 não pertence à empresa 1."},
         {"no account", 0, "Envia", "UPDATE KORVA_VEN.PARAMETROS SET ID_API_CARGA_PATHFIND = NULL",
          "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique "
          "nos Parâmetros Comerciais, aba Sistema Monitoramento"},
