@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "net/HttpClient.h"
+#include "net/Secrets.h"
 #include "shell/Configuracao.h"
 
 #include <QXmlStreamReader>
@@ -134,6 +135,15 @@ QString VisiLogRotasSoap::getRotasPer(const QString& seacAut, const QString& lot
                                                  {"codRota", codRota},
                                                  {"dateI", dateI},
                                                  {"dateF", dateF}});
+    try {
+        return chamar(operacao, corpo);
+    } catch (const shell::Erro& erro) {
+        // A fault may echo the request: the account's password never shows.
+        throw shell::Erro(net::maskSecrets(erro.text(), net::secretsIn(seacAut)));
+    }
+}
+
+QString VisiLogRotasSoap::chamar(const QString& operacao, const QByteArray& corpo) const {
     const net::HttpResponse resposta =
         enviar("POST", endereco_, corpo,
                {{"Content-Type", "text/xml; charset=utf-8"},

@@ -31,6 +31,9 @@ class VisiLogRotasSoap {
     static QString resultado(const QByteArray& resposta, const QString& operacao);
 
   private:
+    // One exchange: the request document sent, the operation's result read from the answer.
+    QString chamar(const QString& operacao, const QByteArray& corpo) const;
+
     QString endereco_;
     QString espacoNomes_;
     int tempoLimiteMs_;

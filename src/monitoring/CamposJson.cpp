@@ -1,12 +1,10 @@
 #include "monitoring/CamposJson.h"
 
-#include <QSet>
+#include "net/Secrets.h"
 
 namespace monitoring {
 
 namespace {
-
-const QString kMascara = "****";
 
 QByteArray paraAscii(const QString& texto) {
     QByteArray bytes;
@@ -50,26 +48,6 @@ QString buscar(const Json& objeto, const QString& nome, Busca& busca) {
     return {};
 }
 
-bool chaveSecreta(const std::string& chave) {
-    static const QSet<QString> chaves{"token", "access_token", "refresh_token", "id_token",
-                                      "uuid",  "password",     "senha"};
-    return chaves.contains(QString::fromStdString(chave).trimmed().toLower());
-}
-
-void coletarSegredos(const Json& valor, QStringList& segredos) {
-    if (valor.is_object()) {
-        for (auto it = valor.begin(); it != valor.end(); ++it) {
-            if (chaveSecreta(it.key()) && it.value().is_string())
-                segredos << QString::fromStdString(it.value().get<std::string>());
-            else
-                coletarSegredos(it.value(), segredos);
-        }
-    } else if (valor.is_array()) {
-        for (const Json& item : valor)
-            coletarSegredos(item, segredos);
-    }
-}
-
 } // namespace
 
 QString textoDoValor(const Json& valor) {
@@ -102,23 +80,7 @@ bool jsonNaoObjeto(const QString& texto) {
 }
 
 QString mascararSegredos(const QString& texto, const QStringList& segredos) {
-    QStringList todos = segredos;
-    if (const std::optional<Json> valor = lerJson(texto.toUtf8()))
-        coletarSegredos(*valor, todos);
-    QString resultado = texto;
-    for (const QString& segredo : todos) {
-        if (segredo.size() < 4)
-            continue;
-        resultado.replace(segredo, kMascara);
-        // As it stands inside a JSON string (escaped slashes, quotes...).
-        const std::string escapado = Json(segredo.toStdString()).dump();
-        const QString semAspas = QString::fromStdString(escapado.substr(1, escapado.size() - 2));
-        if (semAspas != segredo)
-            resultado.replace(semAspas, kMascara);
-        if (segredo.contains('/'))
-            resultado.replace(QString(semAspas).replace("/", "\\/"), kMascara);
-    }
-    return resultado;
+    return net::maskSecrets(texto, segredos);
 }
 
 } // namespace monitoring

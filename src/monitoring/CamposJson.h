@@ -23,9 +23,9 @@ bool jsonNaoObjeto(const QString& texto);
 // empty; objects and arrays are their JSON text.
 QString textoDoValor(const Json& valor);
 
-// The text with every secret replaced by "****": the values of members that hold credentials
-// (token, access_token, refresh_token, uuid, password, senha) wherever the text is JSON, and
-// each of the given secrets wherever it appears.
+// The text with every secret replaced by "****" (net::maskSecrets): the values of members that
+// hold credentials in any form, whether or not the text parses, and each of the given secrets
+// wherever and however escaped it appears.
 QString mascararSegredos(const QString& texto, const QStringList& segredos = {});
 
 } // namespace monitoring

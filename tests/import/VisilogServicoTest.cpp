@@ -5,7 +5,9 @@
 #include "shell/Erro.h"
 
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <nlohmann/json.hpp>
 
 using peers::FakeVisilogRotas;
 
@@ -120,6 +122,30 @@ TEST_P(VisilogServicoTest, ServiceFailuresReachTheCallerAndWriteNothing) {
             EXPECT_FALSE(e.text().contains("s\"e")); // the password never shows
         }
         EXPECT_EQ(fotografia(), antes);
+    }
+}
+
+TEST_P(VisilogServicoTest, AFaultThatEchoesTheRequestDoesNotShowThePassword) {
+    const QString senha = R"(p@ss/"w0rd)";
+    parametros({{"USUARIO_WS_VISILOG", "ana"}, {"SENHA_WS_VISILOG", senha}});
+    const std::string seacAut = importacao::montarSeacAut("123", "007", senha, "ana").toStdString();
+    const std::string ecos[] = {
+        seacAut,
+        nlohmann::json(seacAut).dump(),
+        QUrl::toPercentEncoding(QString::fromStdString(seacAut)).toStdString(),
+    };
+    const QStringList formas{senha, R"(p@ss/\"w0rd)", R"(p@ss/\\\"w0rd)", "p%40ss%2F%22w0rd"};
+    for (const std::string& eco : ecos) {
+        SCOPED_TRACE(eco);
+        servico.enqueue(FakeVisilogRotas::falha("SeacAut inválido: " + eco));
+        try {
+            importacao::buscarRotasVisilog(1, "01/03/2024", "31/03/2024");
+            ADD_FAILURE() << "no error";
+        } catch (const shell::Erro& e) {
+            EXPECT_TRUE(e.text().contains("SeacAut inválido: ")) << e.text().toStdString();
+            for (const QString& forma : formas)
+                EXPECT_FALSE(e.text().contains(forma)) << e.text().toStdString();
+        }
     }
 }
 

@@ -107,4 +107,42 @@ TEST_P(AutenticacaoTest, SecretsNeverReachTheLogTableNorTheLogLines) {
     EXPECT_THAT(registros.toStdString(), HasSubstr("token **** expirado"));
 }
 
+// A login refused with an answer that repeats the secrets in another form: the failure suffix
+// keeps the text from parsing, or the peer escaped or encoded them.
+TEST_P(AutenticacaoTest, SecretsEchoedInAnyFormAreMaskedWhetherOrNotTheAnswerParses) {
+    const std::string senha = R"(p@ss/"w0rd)";
+    db::execute("UPDATE KORVA_MAT.INTEGRACAO_API SET SENHA = :s",
+                {{"s", QString::fromStdString(senha)}});
+    const struct {
+        const char* nome;
+        peers::ScriptedAnswer resposta;
+    } casos[] = {
+        {"token in a 500", {500, R"({"token":"tok-vazado-1234"})", {}, "application/json"}},
+        {"token in an array", {200, R"([{"token":"tok-vazado-1234"}])", {}, "application/json"}},
+        {"password url-encoded",
+         {401, R"({"erro":"uuid=p%40ss%2F%22w0rd recusado"})", {}, "application/json"}},
+        {"password double-escaped",
+         {401, R"({"pedido":"{\"uuid\":\"p@ss/\\\"w0rd\"}"})", {}, "application/json"}},
+    };
+    const QStringList formas{QString::fromStdString(senha),
+                             R"(p@ss/\"w0rd)",
+                             R"(p@ss/\\\"w0rd)",
+                             R"(p@ss\/\"w0rd)",
+                             "p%40ss%2F%22w0rd",
+                             "tok-vazado-1234"};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.enqueue(caso.resposta);
+        auto m = novo();
+        EXPECT_FALSE(m->acionar("Envia"));
+        EXPECT_THAT(linhas(*m, Cor::Vermelho).value(0).toStdString(), HasSubstr("****"));
+        const QString textos = textoDoLog(*m) + "\n" + textoDosRegistros();
+        for (const QString& forma : formas)
+            EXPECT_FALSE(textos.contains(forma)) << textos.toStdString();
+    }
+    EXPECT_EQ(count("KORVA_MAT.INTEGRACAO_LOG", "IDENTIFICADOR = 'Atualização Token Falha "
+                                                "INCLUSÃO'"),
+              4);
+}
+
 } // namespace
