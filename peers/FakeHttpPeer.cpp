@@ -79,6 +79,8 @@ FakeHttpPeer::FakeHttpPeer(int port) : server_(std::make_unique<httplib::Server>
         const ScriptedAnswer scripted = answer(recorded);
         waitUnlessStopping(scripted.delay);
         response.status = scripted.status;
+        for (const auto& [name, value] : scripted.headers)
+            response.set_header(name, value);
         response.set_content(scripted.body, scripted.contentType.c_str());
     };
     const std::string any = ".*";

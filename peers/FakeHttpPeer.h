@@ -32,12 +32,14 @@ struct RecordedRequest {
     std::string param(const std::string& name) const;  // decoded query value
 };
 
-// What the peer answers: a status, a body and an optional delay before the answer.
+// What the peer answers: a status, a body, optional headers and an optional delay before the
+// answer.
 struct ScriptedAnswer {
     int status = 200;
     std::string body;
     std::chrono::milliseconds delay{0};
     std::string contentType = "text/plain; charset=utf-8";
+    std::vector<std::pair<std::string, std::string>> headers{}; // besides the content type
 };
 
 // An HTTP server on 127.0.0.1 in its own thread, for tests and the simulators. It records every

@@ -53,6 +53,10 @@ bool RawTcpPeer::Link::send(const std::string& bytes) {
     return true;
 }
 
+void RawTcpPeer::Link::hangUp() {
+    ::shutdown(socket_, SHUT_RDWR);
+}
+
 bool RawTcpPeer::Link::pause(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     while (!stopping_ && std::chrono::steady_clock::now() < end)

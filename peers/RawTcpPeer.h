@@ -26,6 +26,8 @@ class RawTcpPeer {
         bool send(const std::string& bytes);
         // Waits the given time unless the peer stops first; false when it stopped.
         bool pause(std::chrono::milliseconds time);
+        // Closes the connection without a word, as a server that drops the request does.
+        void hangUp();
         bool stopping() const { return stopping_; }
 
       private:

@@ -115,5 +115,137 @@
         <source>Pag.:</source>
         <translation>Page:</translation>
     </message>
+    <message>
+        <source>Redirecionamentos demais (mais de %1).</source>
+        <translation>Too many redirects (more than %1).</translation>
+    </message>
+    <message>
+        <source>Redirecionamento recusado para um endereço não seguro (%1://%2).</source>
+        <translation>Redirect refused to an insecure address (%1://%2).</translation>
+    </message>
+    <message>
+        <source>Redirecionamento recusado: as credenciais da requisição não são enviadas a outro servidor (%1).</source>
+        <translation>Redirect refused: the request&apos;s credentials are not sent to another server (%1).</translation>
+    </message>
+    <message>
+        <source>Arquivo ou diretório inexistente</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permissão negada</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Não é um diretório</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>É um diretório</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>O arquivo já existe</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Não há espaço livre no dispositivo</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Cota de disco excedida</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Sistema de arquivos somente para leitura</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Arquivos abertos demais</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo longo demais</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Erro de entrada/saída</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Operação não permitida</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Conexão recusada</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Conexão interrompida pelo servidor</source>
+        <translation>Connection reset by peer</translation>
+    </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>Rede inacessível</source>
+        <translation>Network is unreachable</translation>
+    </message>
+    <message>
+        <source>Servidor inacessível</source>
+        <translation>No route to host</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar o servidor pelo nome</source>
+        <translation>Couldn&apos;t resolve host name</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor</source>
+        <translation>Couldn&apos;t connect to server</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu nada</source>
+        <translation>Server returned nothing</translation>
+    </message>
+    <message>
+        <source>Tempo limite esgotado</source>
+        <translation>Timeout was reached</translation>
+    </message>
+    <message>
+        <source>Falha ao receber dados do servidor</source>
+        <translation>Failure when receiving data from the peer</translation>
+    </message>
+    <message>
+        <source>Falha ao enviar dados ao servidor</source>
+        <translation>Failed sending data to the peer</translation>
+    </message>
+    <message>
+        <source>A resposta chegou incompleta</source>
+        <translation>The answer arrived incomplete</translation>
+    </message>
+    <message>
+        <source>Resposta inválida do servidor</source>
+        <translation>Invalid server reply</translation>
+    </message>
+    <message>
+        <source>Protocolo não suportado</source>
+        <translation>Unsupported protocol</translation>
+    </message>
+    <message>
+        <source>Endereço inválido</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>Falha na conexão segura (TLS)</source>
+        <translation>Secure connection (TLS) failed</translation>
+    </message>
+    <message>
+        <source>O certificado do servidor não foi aceito</source>
+        <translation>The server&apos;s certificate was not accepted</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,137 @@
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
+    <message>
+        <source>Redirecionamentos demais (mais de %1).</source>
+        <translation>Demasiadas redirecciones (más de %1).</translation>
+    </message>
+    <message>
+        <source>Redirecionamento recusado para um endereço não seguro (%1://%2).</source>
+        <translation>Redirección rechazada hacia una dirección no segura (%1://%2).</translation>
+    </message>
+    <message>
+        <source>Redirecionamento recusado: as credenciais da requisição não são enviadas a outro servidor (%1).</source>
+        <translation>Redirección rechazada: las credenciales de la solicitud no se envían a otro servidor (%1).</translation>
+    </message>
+    <message>
+        <source>Arquivo ou diretório inexistente</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Permissão negada</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Não é um diretório</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>É um diretório</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>O arquivo já existe</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Não há espaço livre no dispositivo</source>
+        <translation>No queda espacio libre en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Cota de disco excedida</source>
+        <translation>Cuota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Sistema de arquivos somente para leitura</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Arquivos abertos demais</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo longo demais</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Erro de entrada/saída</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Operação não permitida</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Conexão recusada</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Conexão interrompida pelo servidor</source>
+        <translation>Conexión interrumpida por el servidor</translation>
+    </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Tiempo de conexión agotado</translation>
+    </message>
+    <message>
+        <source>Rede inacessível</source>
+        <translation>Red inaccesible</translation>
+    </message>
+    <message>
+        <source>Servidor inacessível</source>
+        <translation>Servidor inaccesible</translation>
+    </message>
+    <message>
+        <source>Não foi possível encontrar o servidor pelo nome</source>
+        <translation>No se pudo encontrar el servidor por su nombre</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor</source>
+        <translation>No se pudo conectar al servidor</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu nada</source>
+        <translation>El servidor no respondió nada</translation>
+    </message>
+    <message>
+        <source>Tempo limite esgotado</source>
+        <translation>Tiempo límite agotado</translation>
+    </message>
+    <message>
+        <source>Falha ao receber dados do servidor</source>
+        <translation>Error al recibir datos del servidor</translation>
+    </message>
+    <message>
+        <source>Falha ao enviar dados ao servidor</source>
+        <translation>Error al enviar datos al servidor</translation>
+    </message>
+    <message>
+        <source>A resposta chegou incompleta</source>
+        <translation>La respuesta llegó incompleta</translation>
+    </message>
+    <message>
+        <source>Resposta inválida do servidor</source>
+        <translation>Respuesta no válida del servidor</translation>
+    </message>
+    <message>
+        <source>Protocolo não suportado</source>
+        <translation>Protocolo no soportado</translation>
+    </message>
+    <message>
+        <source>Endereço inválido</source>
+        <translation>Dirección no válida</translation>
+    </message>
+    <message>
+        <source>Falha na conexão segura (TLS)</source>
+        <translation>Error en la conexión segura (TLS)</translation>
+    </message>
+    <message>
+        <source>O certificado do servidor não foi aceito</source>
+        <translation>El certificado del servidor no fue aceptado</translation>
+    </message>
 </context>
 </TS>

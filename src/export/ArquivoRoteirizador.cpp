@@ -4,6 +4,7 @@
 #include "export/PlanilhasVisilog.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
+#include "shell/MotivoSistema.h"
 #include "shell/QueryHelpers.h"
 #include "text/Formato.h"
 #include "text/TextoWindows1252.h"
@@ -49,7 +50,8 @@ void escreverTexto(const ListaEntradas& lista, int tipo, const QString& caminho,
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw shell::Erro(tr("Não foi possível criar o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+                              .arg(QDir::toNativeSeparators(caminho),
+                                   shell::motivoDoSistema(arquivo.errorString())));
     shell::EscritorWindows1252 escritor(arquivo);
     for (int i = 0; i < lista.count(); ++i) {
         progresso.passo(i);

@@ -3,6 +3,7 @@
 #include "export/FormatarCampo.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
+#include "shell/MotivoSistema.h"
 #include "shell/QueryHelpers.h"
 #include "text/TextUtils.h"
 #include "text/TextoWindows1252.h"
@@ -27,7 +28,8 @@ struct Arquivos {
         auto arquivo = std::make_unique<QFile>(nome);
         if (!arquivo->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             throw shell::Erro(tr("Não foi possível criar o arquivo %1: %2")
-                                  .arg(QDir::toNativeSeparators(nome), arquivo->errorString()));
+                                  .arg(QDir::toNativeSeparators(nome),
+                                       shell::motivoDoSistema(arquivo->errorString())));
         escritores.push_back(std::make_unique<shell::EscritorWindows1252>(*arquivo));
         destinos << escritores.back().get();
         arquivos.push_back(std::move(arquivo));

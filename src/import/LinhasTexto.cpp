@@ -1,6 +1,7 @@
 #include "import/LinhasTexto.h"
 
 #include "import/ErroFormato.h"
+#include "shell/MotivoSistema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +65,8 @@ QStringList linhasAnsi(const QByteArray& bytes, const QString& arquivo) {
 QByteArray lerArquivoInteiro(const QString& caminho) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw shell::Erro(
-            tr("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+        throw shell::Erro(tr("Não foi possível abrir o arquivo %1: %2")
+                              .arg(caminho, shell::motivoDoSistema(arquivo.errorString())));
     if (arquivo.size() > tamanhoMaximoArquivo)
         throw shell::Erro(tr("O arquivo %1 tem %2 bytes; o tamanho máximo aceito é %3 bytes.")
                               .arg(caminho)
@@ -73,8 +74,8 @@ QByteArray lerArquivoInteiro(const QString& caminho) {
                               .arg(tamanhoMaximoArquivo));
     QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
-        throw shell::Erro(
-            tr("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+        throw shell::Erro(tr("Não foi possível ler o arquivo %1: %2")
+                              .arg(caminho, shell::motivoDoSistema(arquivo.errorString())));
     return bytes;
 }
 

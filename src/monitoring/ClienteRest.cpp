@@ -76,7 +76,9 @@ RespostaServico ClienteRest::enviar(const net::HttpRequest& pedido) {
 }
 
 RespostaServico ClienteRest::executarSemAutenticacao(const RequisicaoServico& requisicao) {
-    return enviar(montar(requisicao, false));
+    net::HttpRequest pedido = montar(requisicao, false);
+    pedido.credentialsInBody = true; // the login's body carries the account's credentials
+    return enviar(pedido);
 }
 
 RespostaServico ClienteRest::executar(const RequisicaoServico& requisicao) {

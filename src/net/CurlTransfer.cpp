@@ -1,5 +1,8 @@
 #include "net/CurlTransfer.h"
 
+#include "net/Redirects.h"
+#include "shell/MotivoSistema.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cerrno>
@@ -25,7 +28,7 @@ using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 // What one exchange gathers while it runs.
 struct Exchange {
     const HttpRequest* request = nullptr;
-    QElapsedTimer sinceStart;
+    QElapsedTimer sinceStart; // from the first request, redirects included
     QElapsedTimer sinceActivity;
     curl_off_t uploaded = 0;
     qint64 headerBytes = 0;
@@ -120,15 +123,6 @@ void setMethodAndBody(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.constData());
 }
 
-void setRedirects(CURL* easy, const HttpRequest& request) {
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    const bool secure = request.url.scheme().compare("https", Qt::CaseInsensitive) == 0;
-    // Never from HTTPS down to plain HTTP.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-}
-
 void configure(CURL* easy, const HttpRequest& request, Exchange& exchange, curl_slist* headers) {
     curl_easy_reset(easy);
     const QByteArray url = request.url.toEncoded();
@@ -136,7 +130,9 @@ void configure(CURL* easy, const HttpRequest& request, Exchange& exchange, curl_
     curl_easy_setopt(easy, CURLOPT_PROXY, "");            // no proxy from the environment
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     setMethodAndBody(easy, request);
-    setRedirects(easy, request);
+    // Redirects are followed by run(), which keeps the method and the body.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -157,8 +153,9 @@ QString transportText(CURL* easy, CURLcode code) {
     long osError = 0;
     curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
     if (osError != 0 && code == CURLE_COULDNT_CONNECT)
-        return QString::fromLocal8Bit(std::strerror(static_cast<int>(osError)));
-    return QString::fromUtf8(curl_easy_strerror(code));
+        return shell::motivoDoSistema(
+            QString::fromLocal8Bit(std::strerror(static_cast<int>(osError))));
+    return shell::motivoDoSistema(QString::fromUtf8(curl_easy_strerror(code)));
 }
 
 } // namespace
@@ -180,11 +177,31 @@ CurlTransfer::~CurlTransfer() {
 }
 
 HttpResponse CurlTransfer::run(const HttpRequest& request) {
+    QElapsedTimer started;
+    started.start();
+    HttpRequest hop = request;
+    for (int redirects = 0;; ++redirects) {
+        QUrl target;
+        HttpResponse response = perform(hop, started, target);
+        if (!request.followRedirects || target.isEmpty())
+            return response;
+        if (const QString refusal = redirectRefusal(hop, target, redirects); !refusal.isEmpty()) {
+            response.status = 0;
+            response.body.clear();
+            response.transportError = refusal;
+            return response;
+        }
+        hop = redirectedRequest(std::move(hop), target);
+    }
+}
+
+HttpResponse CurlTransfer::perform(const HttpRequest& request, const QElapsedTimer& started,
+                                   QUrl& redirect) {
     Exchange exchange;
     exchange.request = &request;
     const Headers headers = requestHeaders(request);
     configure(handles_->easy, request, exchange, headers.get());
-    exchange.sinceStart.start();
+    exchange.sinceStart = started;
     exchange.sinceActivity.start();
     curl_multi_add_handle(handles_->multi, handles_->easy);
     CURLcode result = CURLE_OK;
@@ -205,6 +222,12 @@ HttpResponse CurlTransfer::run(const HttpRequest& request) {
         if (message->msg == CURLMSG_DONE)
             result = message->data.result;
     curl_multi_remove_handle(handles_->multi, handles_->easy);
+    char* location = nullptr;
+    if (result == CURLE_OK && exchange.limit == Limit::None &&
+        isRedirect(exchange.response.status) &&
+        curl_easy_getinfo(handles_->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+        location != nullptr)
+        redirect = QUrl(QString::fromUtf8(location));
 
     HttpResponse& response = exchange.response;
     if (result == CURLE_FILESIZE_EXCEEDED)

@@ -2,6 +2,7 @@
 
 #include "net/HttpClient.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 namespace net {
@@ -16,9 +17,14 @@ class CurlTransfer {
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
+    // The exchange, following the redirects the request allows.
     HttpResponse run(const HttpRequest& request);
 
   private:
+    // One request without following its redirect; `redirect` gets the address a redirect
+    // answer sends to.
+    HttpResponse perform(const HttpRequest& request, const QElapsedTimer& started, QUrl& redirect);
+
     struct Handles;
     std::unique_ptr<Handles> handles_;
 };

@@ -18,6 +18,7 @@ constexpr int kDefaultIdleTimeoutMs = 30000;        // without any transfer
 constexpr int kDefaultDeadlineMs = 120000;          // the whole exchange, however busy
 constexpr qint64 kDefaultMaxBodyBytes = 32 << 20;   // the answer's body
 constexpr qint64 kDefaultMaxHeaderBytes = 64 << 10; // the answer's header block
+constexpr int kMaxRedirects = 10;
 
 // Which limit ended an exchange.
 enum class Limit { None, Idle, Deadline, BodySize, HeaderSize };
@@ -40,8 +41,12 @@ struct HttpRequest {
     qint64 maxBodyBytes = kDefaultMaxBodyBytes;
     // A larger header block is refused as soon as it passes the cap.
     qint64 maxHeaderBytes = kDefaultMaxHeaderBytes;
-    // Follow redirects (never from HTTPS to plain HTTP); off: a redirect is the answer.
+    // Follow redirects, keeping the method and the body (never from HTTPS to plain HTTP, and
+    // the Authorization header only to the same scheme, host and port); off: a redirect is the
+    // answer.
     bool followRedirects = false;
+    // The body holds credentials (a login): a redirect to another host fails the exchange.
+    bool credentialsInBody = false;
 };
 
 struct HttpResponse {

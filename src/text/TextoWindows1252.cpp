@@ -1,6 +1,7 @@
 #include "text/TextoWindows1252.h"
 
 #include "shell/Erro.h"
+#include "shell/MotivoSistema.h"
 
 #include <QIODevice>
 
@@ -52,7 +53,7 @@ void EscritorWindows1252::escreverLinha(const QString& texto) {
 
 void EscritorWindows1252::gravar(const QByteArray& bytes) {
     if (destino_.write(bytes) != bytes.size())
-        throw Erro(destino_.errorString());
+        throw Erro(motivoDoSistema(destino_.errorString()));
 }
 
 } // namespace shell

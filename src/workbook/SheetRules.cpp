@@ -1,6 +1,7 @@
 #include "workbook/SheetRules.h"
 
 #include "shell/Erro.h"
+#include "shell/MotivoSistema.h"
 #include "shell/Textos.h"
 
 #include <QLocale>
@@ -43,7 +44,8 @@ QString sheetNameOf(const SheetData& sheet) {
 }
 
 void failToWrite(const QString& path, const QString& reason) {
-    throw Erro(shell::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
+    throw Erro(shell::tr("Não foi possível gravar o arquivo \"%1\": %2")
+                   .arg(path, motivoDoSistema(reason)));
 }
 
 } // namespace shell::excel

@@ -248,6 +248,8 @@ TEST_P(ExportacaoRoteirizadoresTest, ABlankDirectoryOrOneThatIsAFileWritesNoReco
     } catch (const shell::Erro& e) {
         EXPECT_TRUE(e.text().startsWith("Não foi possível criar o arquivo " + ocupado + "/CLI"))
             << e.text().toStdString();
+        EXPECT_TRUE(e.text().endsWith(": Não é um diretório (Not a directory)"))
+            << e.text().toStdString();
     }
     EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
     EXPECT_EQ(count("KORVA_VEN.CLIENTE_INTEGRACAO"), 0);

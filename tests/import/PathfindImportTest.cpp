@@ -137,6 +137,25 @@ TEST_P(PathfindImportTest, MissingFileFailsThroughTheGeneralPath) {
     EXPECT_TRUE(interacao.texts("error").value(0).contains("nao-existe.txt"));
 }
 
+TEST_P(PathfindImportTest, AFileThatCannotBeOpenedIsToldTheSystemsReasonInTheInterfaceLanguage) {
+    const QString arquivoComum = arquivo(QByteArray("x"), "comum.txt");
+    const std::pair<QString, QString> casos[] = {
+        {pasta.filePath("nao-existe.txt"),
+         "Arquivo ou diretório inexistente (No such file or directory)"},
+        {arquivoComum + "/dentro.txt", "Não é um diretório (Not a directory)"},
+    };
+    const auto antes = fotografia();
+    const FormatoPathfind formato;
+    for (const auto& [caminho, motivo] : casos) {
+        interacao.messages.clear();
+        EXPECT_EQ(processaRetorno(formato, caminho, 1, 0).resultado, -1);
+        EXPECT_TRUE(interacao.texts("error").value(0).endsWith("Não foi possível abrir o arquivo " +
+                                                               caminho + ": " + motivo))
+            << interacao.texts("error").value(0).toStdString();
+    }
+    EXPECT_EQ(fotografia(), antes);
+}
+
 TEST_P(PathfindImportTest, TollIsPostedAsTravelExpenseOfTheManifest) {
     insert("KORVA_FRO.PROPRIETARIO", {{"CODIGO_PROPRIETARIO", 5}, {"CNPJ_CPF", "1"}});
     db::execute("UPDATE KORVA_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5");

@@ -81,6 +81,103 @@ TEST(HttpClientTest, UnreachableServerIsATransportError) {
     EXPECT_EQ(response.failure(), response.transportError);
 }
 
+namespace {
+
+peers::ScriptedAnswer redirectTo(int status, const peers::FakeHttpPeer& peer,
+                                 const std::string& path) {
+    peers::ScriptedAnswer answer{status, "movido"};
+    answer.headers = {{"Location", peer.baseUrl() + path}};
+    return answer;
+}
+
+} // namespace
+
+TEST(HttpClientRedirectTest, ARedirectKeepsTheMethodAndTheBody) {
+    const std::pair<int, QByteArray> cases[] = {
+        {301, "POST"}, {302, "POST"}, {303, "POST"}, {307, "PUT"}, {308, "PATCH"}};
+    for (const auto& [status, method] : cases) {
+        SCOPED_TRACE(status);
+        peers::FakeHttpPeer origin;
+        peers::FakeHttpPeer target;
+        origin.enqueue(redirectTo(status, target, "/novo"));
+        target.enqueue({200, "chegou"});
+        net::HttpRequest request = requestTo(origin, "/velho");
+        request.method = method;
+        request.body = R"({"pois":["P-1"]})";
+        request.followRedirects = true;
+
+        const net::HttpResponse response = net::HttpClient().send(request);
+
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, "chegou");
+        ASSERT_EQ(target.requestCount(), 1u);
+        const peers::RecordedRequest arrived = target.requests().front();
+        EXPECT_EQ(arrived.method, method.toStdString());
+        EXPECT_EQ(arrived.path, "/novo");
+        EXPECT_EQ(arrived.body, R"({"pois":["P-1"]})");
+    }
+}
+
+TEST(HttpClientRedirectTest, CredentialsNeverFollowARedirectToAnotherHost) {
+    peers::FakeHttpPeer origin;
+    peers::FakeHttpPeer other;
+    net::HttpRequest request = requestTo(origin, "/a");
+    request.method = "POST";
+    request.body = "{}";
+    request.headers = {{"Authorization", "Bearer tok-secreto"}};
+    request.followRedirects = true;
+    net::HttpClient client;
+
+    // The same host keeps them.
+    origin.enqueue(redirectTo(302, origin, "/b"));
+    origin.enqueue({200, "ok"});
+    EXPECT_EQ(client.send(request).status, 200);
+    EXPECT_EQ(origin.requests().back().header("Authorization"), "Bearer tok-secreto");
+
+    // Another host (here another port) gets the request without them.
+    origin.enqueue(redirectTo(307, other, "/c"));
+    other.enqueue({200, "ok"});
+    EXPECT_EQ(client.send(request).status, 200);
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_EQ(other.requests().back().header("Authorization"), "");
+    EXPECT_EQ(other.requests().back().body, "{}");
+
+    // A login, whose body is the credentials, does not go there at all.
+    net::HttpRequest login = requestTo(origin, "/login");
+    login.method = "POST";
+    login.body = R"({"uuid":"9f1c2d3e"})";
+    login.credentialsInBody = true;
+    login.followRedirects = true;
+    origin.enqueue(redirectTo(307, other, "/login"));
+    const net::HttpResponse refused = client.send(login);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_TRUE(refused.failure().contains("credenciais")) << refused.failure().toStdString();
+    EXPECT_EQ(other.requestCount(), 1u);
+}
+
+TEST(HttpClientTest, TransportFailuresAreToldInTheInterfaceLanguage) {
+    int closedPort = 0;
+    {
+        peers::FakeHttpPeer closed;
+        closedPort = closed.port();
+    }
+    peers::RawTcpPeer hangsUp([](peers::RawTcpPeer::Link& link) {
+        if (link.readRequestHead())
+            link.hangUp();
+    });
+    const std::pair<QString, QString> cases[] = {
+        {QString("http://127.0.0.1:%1/x").arg(closedPort), "Conexão recusada (Connection refused)"},
+        {QString::fromStdString(hangsUp.baseUrl()) + "/x",
+         "O servidor não respondeu nada (Server returned nothing (no headers, no data))"},
+    };
+    for (const auto& [url, reason] : cases) {
+        net::HttpRequest request;
+        request.url = QUrl(url);
+        request.timeoutMs = 5000;
+        EXPECT_EQ(net::HttpClient().send(request).failure(), reason) << url.toStdString();
+    }
+}
+
 TEST(HttpClientTest, SlowAnswerPastTheTimeOutIsGivenUp) {
     peers::FakeHttpPeer peer;
     peer.enqueue({200, "tarde demais", 3s});
