@@ -264,6 +264,14 @@
         <translation>the field PED_ROTA_SEQ (%1) gives a loading order outside the range %2 to %3.</translation>
     </message>
     <message>
+        <source>A resposta do serviço de rotas Visilog não é um documento bem formado (linha %1, coluna %2): %3</source>
+        <translation>The answer of the Visilog routes service is not a well-formed document (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>O layout de exportação da empresa %1 (%2) não importa as rotas Visilog.</source>
+        <translation>The export layout of company %1 (%2) does not import Visilog routes.</translation>
+    </message>
+    <message>
         <source>A importação foi gravada, mas o arquivo não foi guardado no seu registro: %1</source>
         <translation>The import was saved, but the file was not stored in its record: %1</translation>
     </message>

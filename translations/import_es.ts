@@ -264,6 +264,14 @@
         <translation>el campo PED_ROTA_SEQ (%1) da un orden de carga fuera del intervalo de %2 a %3.</translation>
     </message>
     <message>
+        <source>A resposta do serviço de rotas Visilog não é um documento bem formado (linha %1, coluna %2): %3</source>
+        <translation>La respuesta del servicio de rutas Visilog no es un documento bien formado (línea %1, columna %2): %3</translation>
+    </message>
+    <message>
+        <source>O layout de exportação da empresa %1 (%2) não importa as rotas Visilog.</source>
+        <translation>El layout de exportación de la empresa %1 (%2) no importa las rutas Visilog.</translation>
+    </message>
+    <message>
         <source>A importação foi gravada, mas o arquivo não foi guardado no seu registro: %1</source>
         <translation>La importación fue grabada, pero el archivo no se guardó en su registro: %1</translation>
     </message>
