@@ -39,9 +39,9 @@ int runImportar(cli::Context& c) {
     if (!r)
         return 1;
     imprimir(c, *r);
-    // Visilog keeps the accepted orders of a run with inconsistencies.
-    const bool gravou =
-        r->resultado > 0 || (r->resultado == 0 && importacao::pedidosAtribuidos(r->idRetorno) > 0);
+    // A Visilog run keeps the manifests of the routes that received orders (also when it found
+    // inconsistencies) and deletes the others: manifests were written when orders were assigned.
+    const bool gravou = r->idRetorno != 0 && importacao::pedidosAtribuidos(r->idRetorno) > 0;
     return gravou ? 0 : 1;
 }
 

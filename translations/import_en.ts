@@ -40,10 +40,6 @@
         <translation>Could not open the file %1: %2</translation>
     </message>
     <message>
-        <source>O arquivo %1 tem %2 bytes; o tamanho máximo aceito é %3 bytes.</source>
-        <translation>The file %1 has %2 bytes; the largest accepted size is %3 bytes.</translation>
-    </message>
-    <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read the file %1: %2</translation>
     </message>
@@ -250,6 +246,38 @@
     <message>
         <source>número da rota</source>
         <translation>route number</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: não é um arquivo comum.</source>
+        <translation>Could not open the file %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 tem mais de %2 bytes, o tamanho máximo aceito.</source>
+        <translation>The file %1 has more than %2 bytes, the largest accepted size.</translation>
+    </message>
+    <message>
+        <source>o campo %1 ("%2") está fora do intervalo de %3 a %4.</source>
+        <translation>the field %1 ("%2") is outside the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>o campo PED_ROTA_SEQ (%1) dá uma ordem de carregamento fora do intervalo de %2 a %3.</source>
+        <translation>the field PED_ROTA_SEQ (%1) gives a loading order outside the range %2 to %3.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas Visilog não é um documento bem formado (linha %1, coluna %2): %3</source>
+        <translation>The answer of the Visilog routes service is not a well-formed document (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>O layout de exportação da empresa %1 (%2) não importa as rotas Visilog.</source>
+        <translation>The export layout of company %1 (%2) does not import Visilog routes.</translation>
+    </message>
+    <message>
+        <source>A importação foi gravada, mas o arquivo não foi guardado no seu registro: %1</source>
+        <translation>The import was saved, but the file was not stored in its record: %1</translation>
+    </message>
+    <message>
+        <source>A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi ajustada: %1</source>
+        <translation>The import was saved, but the order of the orders in the load manifests was not adjusted: %1</translation>
     </message>
 </context>
 </TS>

@@ -40,10 +40,6 @@
         <translation>No fue posible abrir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>O arquivo %1 tem %2 bytes; o tamanho máximo aceito é %3 bytes.</source>
-        <translation>El archivo %1 tiene %2 bytes; el tamaño máximo aceptado es %3 bytes.</translation>
-    </message>
-    <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
@@ -250,6 +246,38 @@
     <message>
         <source>número da rota</source>
         <translation>número de la ruta</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: não é um arquivo comum.</source>
+        <translation>No fue posible abrir el archivo %1: no es un archivo común.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 tem mais de %2 bytes, o tamanho máximo aceito.</source>
+        <translation>El archivo %1 tiene más de %2 bytes, el tamaño máximo aceptado.</translation>
+    </message>
+    <message>
+        <source>o campo %1 ("%2") está fora do intervalo de %3 a %4.</source>
+        <translation>el campo %1 ("%2") está fuera del intervalo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>o campo PED_ROTA_SEQ (%1) dá uma ordem de carregamento fora do intervalo de %2 a %3.</source>
+        <translation>el campo PED_ROTA_SEQ (%1) da un orden de carga fuera del intervalo de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas Visilog não é um documento bem formado (linha %1, coluna %2): %3</source>
+        <translation>La respuesta del servicio de rutas Visilog no es un documento bien formado (línea %1, columna %2): %3</translation>
+    </message>
+    <message>
+        <source>O layout de exportação da empresa %1 (%2) não importa as rotas Visilog.</source>
+        <translation>El layout de exportación de la empresa %1 (%2) no importa las rutas Visilog.</translation>
+    </message>
+    <message>
+        <source>A importação foi gravada, mas o arquivo não foi guardado no seu registro: %1</source>
+        <translation>La importación fue grabada, pero el archivo no se guardó en su registro: %1</translation>
+    </message>
+    <message>
+        <source>A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi ajustada: %1</source>
+        <translation>La importación fue grabada, pero el orden de los pedidos en los romaneos no fue ajustado: %1</translation>
     </message>
 </context>
 </TS>

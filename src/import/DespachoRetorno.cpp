@@ -33,14 +33,28 @@ ResultadoImportacao importarArquivoRetorno(int codigoEmpresa, const QString& cam
     return processaRetorno(*formato, caminho, codigoEmpresa, p.idTipoDespesaPedagio);
 }
 
-std::optional<ResultadoImportacao>
-importarRotasVisilog(int codigoEmpresa, const QString& dataInicial, const QString& dataFinal) {
-    const QString resposta = buscarRotasVisilog(codigoEmpresa, dataInicial, dataFinal);
+std::optional<ResultadoImportacao> importarRotasVisilog(int codigoEmpresa,
+                                                        const QString& dataInicial,
+                                                        const QString& dataFinal,
+                                                        const ProcessarRotasVisilog& processar) {
+    const int layout = lerParametrosRetorno(codigoEmpresa).layout;
+    if (layout != 2)
+        throw shell::Erro(tr("O layout de exportação da empresa %1 (%2) não importa as rotas "
+                             "Visilog.")
+                              .arg(codigoEmpresa)
+                              .arg(layout));
+    QString resposta;
+    try {
+        resposta = buscarRotasVisilog(codigoEmpresa, dataInicial, dataFinal);
+    } catch (const RespostaMalformada& e) {
+        shell::interacao().error(mensagemFalhaGeral(e.text()));
+        return ResultadoImportacao{-1, {}};
+    }
     if (resposta == "[]") {
         shell::interacao().warning(tr("Não foi Encontrada rotas Ativas nesse Período!"));
         return std::nullopt;
     }
-    return processaRetornoVisilog(resposta, codigoEmpresa);
+    return processar ? processar(resposta) : processaRetornoVisilog(resposta, codigoEmpresa);
 }
 
 int pedidosAtribuidos(qint64 idRetorno) {

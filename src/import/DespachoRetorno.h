@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace importacao {
@@ -20,10 +21,16 @@ ParametrosRetorno lerParametrosRetorno(int codigoEmpresa);
 // imported; a company of another layout is a shell::Erro.
 ResultadoImportacao importarArquivoRetorno(int codigoEmpresa, const QString& caminho);
 
-// The Visilog routes of a period fetched and imported. An answer of exactly "[]" gives the
-// no-routes warning and nullopt.
+// The run over a Visilog routes answer: processaRetornoVisilog, or the window's own.
+using ProcessarRotasVisilog = std::function<ResultadoImportacao(const QString& arquivoJSon)>;
+
+// The Visilog routes of a period fetched and imported by `processar` (processaRetornoVisilog
+// when none is given). A company of another layout is a shell::Erro, before any request. An
+// answer of exactly "[]" gives the no-routes warning and nullopt; one whose envelope is not well
+// formed ends through the general failure path (result -1, nothing written).
 std::optional<ResultadoImportacao>
-importarRotasVisilog(int codigoEmpresa, const QString& dataInicial, const QString& dataFinal);
+importarRotasVisilog(int codigoEmpresa, const QString& dataInicial, const QString& dataFinal,
+                     const ProcessarRotasVisilog& processar = {});
 
 // The orders a run assigned (rows of its returned-route record).
 int pedidosAtribuidos(qint64 idRetorno);

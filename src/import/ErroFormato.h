@@ -12,6 +12,16 @@ inline QString tr(const char* texto) {
     return QCoreApplication::translate("korva", texto);
 }
 
+// A field's text as a message quotes it: at most 60 characters, then "...".
+inline QString citar(const QString& campo) {
+    constexpr qsizetype limite = 60;
+    if (campo.size() <= limite)
+        return campo;
+    // A character outside the basic plane is not cut in half.
+    const qsizetype corte = campo.at(limite - 1).isHighSurrogate() ? limite - 1 : limite;
+    return campo.left(corte) + QStringLiteral("...");
+}
+
 // A malformed answer: names the file, the line and the column (1-based; 0 when unknown).
 class ErroFormato : public shell::Erro {
   public:

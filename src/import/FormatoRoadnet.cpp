@@ -40,7 +40,7 @@ void conferirData(const QString& texto, const CampoNumerico& campo) {
     if (!valida || !QDate(valores[0], valores[1], valores[2]).isValid())
         throw ErroFormato(
             campo.arquivo, campo.linha, campo.coluna,
-            tr("a data da rota (\"%1\") não é uma data válida (ano-mês-dia).").arg(texto));
+            tr("a data da rota (\"%1\") não é uma data válida (ano-mês-dia).").arg(citar(texto)));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ RespostaRoteirizador FormatoRoadnet::ler(const QStringList& linhas, const QStrin
         p.placaVerificacao = p.placa;
         const double km =
             numero(QString(c.valores[1]).replace(u',', u'.'), local(1, "distância da rota"));
-        p.ordemCarregamento = int(inteiro(c.valores[2], local(2, "ordem de carregamento")));
+        p.ordemCarregamento = inteiroDaColuna(c.valores[2], local(2, "ordem de carregamento"));
         conferirData(c.valores[3], local(3, "data da rota"));
         p.pedido = inteiro(c.valores[4], local(4, "número do pedido"));
         const qint64 rota = inteiro(c.valores[5], local(5, "número da rota"));

@@ -11,7 +11,9 @@
 #include "text/Formato.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace importacao {
 
@@ -110,6 +112,15 @@ void gravarArquivo(qint64 idRetorno, const QByteArray& bytes) {
                 {{"a", bytes}, {"id", idRetorno}});
 }
 
+// A step after the commit; its failure is a warning completing the message.
+void depoisDoCommit(const std::function<void()>& passo, const QString& aviso) {
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        shell::interacao().warning(aviso.arg(QString::fromUtf8(e.what())));
+    }
+}
+
 ResultadoImportacao falhar(const QString& erro) {
     db::Connection::dataBase().rollback();
     shell::interacao().error(mensagemFalhaGeral(erro));
@@ -130,9 +141,14 @@ ResultadoImportacao encerrar(ExecucaoArquivo& execucao, const QByteArray& bytes)
         return resultado;
     }
     conexao.commit();
-    gravarArquivo(regras.idRetorno(), bytes);
+    // The import is done: what fails from here on is told, and no longer undoes it.
+    depoisDoCommit([&] { gravarArquivo(regras.idRetorno(), bytes); },
+                   tr("A importação foi gravada, mas o arquivo não foi guardado no seu "
+                      "registro: %1"));
     resultado.resultado = regras.idRetorno();
-    AjustaOrdemPedidos();
+    depoisDoCommit(AjustaOrdemPedidos,
+                   tr("A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi "
+                      "ajustada: %1"));
     shell::interacao().information(mensagemSucesso());
     return resultado;
 }
@@ -159,14 +175,17 @@ ResultadoImportacao processaRetorno(const FormatoRetorno& formato, const QString
     // Roadnet reads the whole file before the run: an unreadable one fails outside it.
     QByteArray bytes = pathfind ? QByteArray() : lerArquivoInteiro(caminho);
     shell::DecimalSeparatorGuard separador(u'.');
+    // The run's prepared statements outlive the rollback of a failure: freed inside an aborted
+    // transaction, they would fail on PostgreSQL.
+    std::optional<ExecucaoArquivo> execucao;
     try {
         if (pathfind)
             bytes = lerArquivoInteiro(caminho);
         const RespostaRoteirizador resposta = formato.ler(linhasAnsi(bytes, nome), nome);
-        ExecucaoArquivo execucao(formato, codigoEmpresa, idTipoDespesaPedagio);
+        execucao.emplace(formato, codigoEmpresa, idTipoDespesaPedagio);
         db::Connection::dataBase().startTransaction();
-        execucao.executar(resposta, nome);
-        return encerrar(execucao, bytes);
+        execucao->executar(resposta, nome);
+        return encerrar(*execucao, bytes);
     } catch (const ErroCabecalho& e) {
         shell::interacao().information(e.text());
         return falhar(e.text());

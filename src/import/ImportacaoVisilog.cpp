@@ -7,6 +7,8 @@
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 
+#include <optional>
+
 namespace importacao {
 
 namespace {
@@ -55,23 +57,26 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
 ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codigoEmpresa) {
     shell::LimpaClausulaIn(1);
     db::Connection& conexao = db::Connection::dataBase();
+    // Its prepared statements are freed after the rollback of a failure, not in the aborted
+    // transaction.
+    std::optional<RegrasRetorno> regras;
     try {
         const auto resposta = lerRespostaVisilog(arquivoJSon);
         if (!resposta)
             return {0, {}};
         conexao.startTransaction();
-        RegrasRetorno regras(codigoEmpresa, NormalizacaoPlaca::Visilog, true);
-        const QVariant frete = regras.fretePadrao();
-        regras.inserirRetorno("WSVisilog.txt");
+        regras.emplace(codigoEmpresa, NormalizacaoPlaca::Visilog, true);
+        const QVariant frete = regras->fretePadrao();
+        regras->inserirRetorno("WSVisilog.txt");
         for (const RotaRetorno& rota : resposta->rotas)
-            processarRota(regras, rota, frete);
+            processarRota(*regras, rota, frete);
         conexao.commit();
-        if (regras.contador == 0) {
+        if (regras->contador == 0) {
             shell::interacao().information(mensagemSucesso());
-            return {regras.idRetorno(), {}, regras.idRetorno()};
+            return {regras->idRetorno(), {}, regras->idRetorno()};
         }
         shell::interacao().error(mensagemInconsistencias());
-        return {0, regras.inconsistencias(), regras.idRetorno()};
+        return {0, regras->inconsistencias(), regras->idRetorno()};
     } catch (const std::exception& e) {
         conexao.rollback();
         shell::interacao().error(mensagemFalhaGeral(QString::fromUtf8(e.what())));

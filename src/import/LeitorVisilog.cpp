@@ -3,6 +3,7 @@
 #include "import/ErroFormato.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace importacao {
@@ -50,6 +51,21 @@ qint64 inteiroDe(const Json& objeto, const char* chave) {
     return qint64(valor);
 }
 
+// N - PED_ROTA_SEQ + 1, which goes into an integer column.
+int ordemCarregamento(qint64 entradas, const Json& item) {
+    constexpr qint64 menor = std::numeric_limits<int>::min();
+    constexpr qint64 maior = std::numeric_limits<int>::max();
+    const qint64 sequencia = inteiroDe(item, "PED_ROTA_SEQ");
+    const qint64 ordem = entradas - sequencia + 1;
+    if (ordem < menor || ordem > maior)
+        forma(tr("o campo PED_ROTA_SEQ (%1) dá uma ordem de carregamento fora do intervalo de %2 "
+                 "a %3.")
+                  .arg(sequencia)
+                  .arg(menor)
+                  .arg(maior));
+    return int(ordem);
+}
+
 RotaRetorno lerRota(const Json& objeto) {
     if (!objeto.is_object())
         forma(tr("uma rota não é um objeto."));
@@ -68,7 +84,7 @@ RotaRetorno lerRota(const Json& objeto) {
             forma(tr("um pedido não é um objeto."));
         PedidoRetorno p;
         p.pedido = inteiroDe(item, "PED_DOC");
-        p.ordemCarregamento = int(n - inteiroDe(item, "PED_ROTA_SEQ") + 1);
+        p.ordemCarregamento = ordemCarregamento(n, item);
         p.codigoRotaVisilog = texto(membro(item, "PED_ROTA"));
         if (!membro(item, "PED_ROTA").is_number())
             forma(tr("o campo %1 não é um número.").arg("PED_ROTA"));

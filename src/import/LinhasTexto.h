@@ -16,12 +16,14 @@ QStringList linhasAnsi(const QByteArray& bytes, const QString& arquivo);
 // The answer file's largest accepted size; a bigger one is refused before it is read.
 constexpr qint64 tamanhoMaximoArquivo = 32LL * 1024 * 1024;
 
-// Reads the whole file (refusing a missing, unreadable or oversized one with the path and the
-// system's reason).
-QByteArray lerArquivoInteiro(const QString& caminho);
+// Reads the whole file, refusing with the path and the reason one that is missing, unreadable,
+// not a regular file (a pipe or a device) or larger than the limit; no more than the limit is
+// read, whatever size the file reports.
+QByteArray lerArquivoInteiro(const QString& caminho, qint64 limite = tamanhoMaximoArquivo);
 
 // A field that must be a number: "." as decimal separator, no thousands separator, optional
-// sign; empty, malformed or infinite values are refused naming the file, line and column.
+// sign; empty, malformed or infinite values are refused naming the file, line and column, and
+// quoting at most the start of the field.
 struct CampoNumerico {
     QString arquivo;
     int linha = 0;
@@ -30,5 +32,7 @@ struct CampoNumerico {
 };
 double numero(const QString& texto, const CampoNumerico& campo);
 qint64 inteiro(const QString& texto, const CampoNumerico& campo);
+// A whole number stored in an integer column (32 bits): a value outside it is refused too.
+int inteiroDaColuna(const QString& texto, const CampoNumerico& campo);
 
 } // namespace importacao

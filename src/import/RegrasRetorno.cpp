@@ -279,10 +279,11 @@ void AjustaOrdemPedidos() {
         numeros << romaneios.value(0).toLongLong();
     // One block: every manifest renumbered, or none.
     db::Connection& conexao = db::Connection::dataBase();
+    // Prepared before the block and freed after its rollback, not in an aborted transaction.
+    db::Query ajuste(d.callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
+                                   {{"p_sequencial_romaneio", ":r"}}));
     conexao.startTransaction();
     try {
-        db::Query ajuste(d.callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
-                                       {{"p_sequencial_romaneio", ":r"}}));
         for (qint64 numero : numeros)
             ajuste.bind("r", numero).exec();
         conexao.commit();

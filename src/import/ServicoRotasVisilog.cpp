@@ -6,9 +6,11 @@
 #include "net/Secrets.h"
 #include "shell/Configuracao.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace importacao {
 
@@ -69,16 +71,19 @@ std::pair<QString, QString> lerDescricao(const QByteArray& wsdl) {
 
 QString montarSeacAut(const QString& conta, const QString& local, const QString& senha,
                       const QString& usuario) {
-    bool ok = false;
-    const int numeroConta = conta.trimmed().toInt(&ok);
-    if (!ok)
-        throw shell::Erro(tr("A conta Visilog (Visilog/Conta) não é um número: %1").arg(conta));
-    nlohmann::ordered_json autenticacao = nlohmann::ordered_json::object();
-    autenticacao["AUT_CONTA"] = numeroConta;
-    autenticacao["AUT_LOCAL"] = local.toStdString();
-    autenticacao["AUT_SENHA"] = senha.toStdString();
-    autenticacao["AUT_USUARIO"] = usuario.toStdString();
-    return QString::fromStdString(nlohmann::ordered_json::array({autenticacao}).dump());
+    // The account goes as it is stored ("045" keeps its zero), so it must be digits alone.
+    static const QRegularExpression digitos("^[0-9]+$");
+    const QString numeroConta = conta.trimmed();
+    if (!digitos.match(numeroConta).hasMatch())
+        throw shell::Erro(
+            tr("A conta Visilog (Visilog/Conta) não é um número: %1").arg(citar(conta)));
+    nlohmann::ordered_json textos = nlohmann::ordered_json::object();
+    textos["AUT_LOCAL"] = local.toStdString();
+    textos["AUT_SENHA"] = senha.toStdString();
+    textos["AUT_USUARIO"] = usuario.toStdString();
+    // The JSON writer has no number kept as its digits: the account is put before the texts.
+    const QString membros = QString::fromStdString(textos.dump()).mid(1);
+    return "[{\"AUT_CONTA\":" + numeroConta + "," + membros + "]";
 }
 
 VisiLogRotasSoap::VisiLogRotasSoap(QString endereco, QString espacoNomes, int tempoLimiteMs)
@@ -108,6 +113,8 @@ QString VisiLogRotasSoap::resultado(const QByteArray& resposta, const QString& o
     QXmlStreamReader xml(resposta);
     const QString elemento = operacao + "Result";
     bool envelope = false;
+    std::optional<QString> texto;
+    // The whole document is read: a result is taken only from a well-formed one.
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -117,12 +124,20 @@ QString VisiLogRotasSoap::resultado(const QByteArray& resposta, const QString& o
             envelope = true;
         else if (nome == QLatin1String("faultstring"))
             falhaServico(textoDoElemento(xml));
-        else if (nome == elemento)
-            return textoDoElemento(xml);
+        else if (nome == elemento && !texto)
+            texto = textoDoElemento(xml);
     }
+    if (xml.hasError() && envelope)
+        throw RespostaMalformada(tr("A resposta do serviço de rotas Visilog não é um documento "
+                                    "bem formado (linha %1, coluna %2): %3")
+                                     .arg(xml.lineNumber())
+                                     .arg(xml.columnNumber())
+                                     .arg(xml.errorString()));
     if (xml.hasError() || !envelope)
         falhaServico(tr("a resposta não é um documento SOAP."));
-    falhaServico(tr("a resposta não traz o resultado %1.").arg(elemento));
+    if (!texto)
+        falhaServico(tr("a resposta não traz o resultado %1.").arg(elemento));
+    return *texto;
 }
 
 QString VisiLogRotasSoap::getRotasPer(const QString& seacAut, const QString& lote,

@@ -1,19 +1,30 @@
 #pragma once
 
+#include "shell/Erro.h"
+
 #include <QString>
 #include <memory>
 
 namespace importacao {
 
 // The authentication text of the routes service: a JSON array with one object whose members
-// are, in this order and without blanks, AUT_CONTA (number), AUT_LOCAL, AUT_SENHA and
-// AUT_USUARIO (texts, escaped by the JSON writer).
+// are, in this order and without blanks, AUT_CONTA (the account's digits as stored, unquoted;
+// anything but digits is refused), AUT_LOCAL, AUT_SENHA and AUT_USUARIO (texts, escaped by the
+// JSON writer).
 QString montarSeacAut(const QString& conta, const QString& local, const QString& senha,
                       const QString& usuario);
 
+// A SOAP answer of the routes service that is not well formed (cut short, broken markup): its
+// text is the parser's reason. The import fails through its general path on it.
+class RespostaMalformada : public shell::Erro {
+  public:
+    using shell::Erro::Erro;
+};
+
 // Client of the Visilog routes SOAP service (VisiLog_Rotas_PRO_WS, port
 // VisiLog_Rotas_PRO_WSSoap, document style). Each call is one HTTP exchange; a transport
-// failure, a SOAP fault or an answer that is not the expected XML is a shell::Erro.
+// failure, a SOAP fault or an answer that is not the expected XML is a shell::Erro (a broken
+// envelope a RespostaMalformada).
 class VisiLogRotasSoap {
   public:
     VisiLogRotasSoap(QString endereco, QString espacoNomes, int tempoLimiteMs);

@@ -3,6 +3,9 @@
 #include "db/Query.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -15,7 +18,30 @@ QString colocar(QString linha, int coluna, int largura, const QString& texto, bo
     return linha;
 }
 
+QMutex mensagensMutex;
+QStringList mensagensQt;
+
+void registrarMensagem(QtMsgType, const QMessageLogContext&, const QString& texto) {
+    QMutexLocker trava(&mensagensMutex);
+    mensagensQt << texto;
+}
+
 } // namespace
+
+MensagensQt::MensagensQt() {
+    QMutexLocker trava(&mensagensMutex);
+    mensagensQt.clear();
+    anterior_ = qInstallMessageHandler(registrarMensagem);
+}
+
+MensagensQt::~MensagensQt() {
+    qInstallMessageHandler(anterior_);
+}
+
+QStringList MensagensQt::textos() const {
+    QMutexLocker trava(&mensagensMutex);
+    return mensagensQt;
+}
 
 QString cabecalhoPathfind(const QString& placa, int entregas, const QString& km,
                           const QString& pedagio) {
@@ -89,6 +115,25 @@ void ImportFixture::veiculo(qint64 codigo, const QString& placa, const QVariantM
     QVariantMap v{{"CODIGO_EQUIPAMENTO", codigo}, {"NUMERO_PLACA", placa}, {"ATIVO_INATIVO", "A"}};
     v.insert(extra);
     insert("KORVA_FRO.EQUIPAMENTO", v);
+}
+
+void ImportFixture::recusar(const QString& tabela, const QString& evento, const QString& mensagem) {
+    const QString esquema = tabela.section('.', 0, 0);
+    const QString nome = tabela.section('.', 1);
+    const QStringList comandos =
+        backend() == testsupport::Backend::Sqlite
+            ? QStringList{"CREATE TRIGGER " + esquema + ".RECUSA_" + nome + " BEFORE " + evento +
+                          " ON " + nome + " BEGIN SELECT RAISE(ABORT, '" + mensagem + "'); END"}
+            : QStringList{"CREATE FUNCTION " + esquema + ".RECUSA_" + nome +
+                              "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION '" +
+                              mensagem + "'; END$$",
+                          "CREATE TRIGGER RECUSA_" + nome + " BEFORE " + evento + " ON " + tabela +
+                              " FOR EACH ROW EXECUTE FUNCTION " + esquema + ".RECUSA_" + nome +
+                              "()"};
+    for (const QString& comando : comandos) {
+        QSqlQuery q(hostSession());
+        ASSERT_TRUE(q.exec(comando)) << q.lastError().text().toStdString();
+    }
 }
 
 QString ImportFixture::arquivo(const QByteArray& conteudo, const QString& nome) {

@@ -19,12 +19,29 @@ class ImportFixture : public testsupport::DatabaseTest {
     QString arquivo(const QByteArray& conteudo, const QString& nome = "retorno.txt");
     QString arquivo(const QStringList& linhas, const QString& nome = "retorno.txt");
 
+    // The database refuses the event ("INSERT", "UPDATE OF COLUMN") on the table ("SCHEMA.TABLE")
+    // with the message, through a trigger.
+    void recusar(const QString& tabela, const QString& evento, const QString& mensagem);
+
     // Everything an import can write: row counts of its tables and the columns it updates.
     QMap<QString, QString> fotografia();
     QVariant valor(const QString& sql);
 
     testsupport::FakeInteracao interacao;
     QTemporaryDir pasta;
+};
+
+// The Qt messages (the database drivers' warnings among them) emitted while it lives.
+class MensagensQt {
+  public:
+    MensagensQt();
+    ~MensagensQt();
+    MensagensQt(const MensagensQt&) = delete;
+    MensagensQt& operator=(const MensagensQt&) = delete;
+    QStringList textos() const;
+
+  private:
+    QtMessageHandler anterior_;
 };
 
 // Lines of the Pathfind answer, fields placed at their columns.

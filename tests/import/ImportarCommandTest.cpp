@@ -56,6 +56,7 @@ TEST_P(ImportarCommandTest, RoadnetCompanyAndOtherLayouts) {
 }
 
 TEST_P(ImportarCommandTest, VisilogRoutesOfThePeriod) {
+    parametros({{"LAYOUT_EXPORTACAO_DADOS", 2}});
     peers::FakeVisilogRotas servico;
     servico.setRotas("[{\"ROT_PLACA\":\"ABC1234\",\"ROT_CODROTA\":1,\"ROT_LISTPED\":"
                      "[{\"PED_DOC\":1001,\"PED_ROTA_SEQ\":1,\"PED_ROTA\":4},"
@@ -73,4 +74,12 @@ TEST_P(ImportarCommandTest, VisilogRoutesOfThePeriod) {
     const auto vazio = executar({"--visilog", "--de", "01/01/2024", "--ate", "31/01/2024"}, config);
     EXPECT_EQ(vazio.codigo, 1);
     EXPECT_TRUE(vazio.erro.contains("Não foi Encontrada rotas Ativas nesse Período!"));
+
+    // A route without orders loses its manifest: the run succeeds but writes no manifest.
+    servico.setRotas("[{\"ROT_PLACA\":\"ABC1234\",\"ROT_CODROTA\":2,\"ROT_LISTPED\":[]}]");
+    const auto semPedidos =
+        executar({"--visilog", "--de", "01/01/2024", "--ate", "31/01/2024"}, config);
+    EXPECT_EQ(semPedidos.codigo, 1) << semPedidos.saida.toStdString();
+    EXPECT_TRUE(semPedidos.saida.contains("Arquivo importado com sucesso!"));
+    EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 1); // the first run's
 }

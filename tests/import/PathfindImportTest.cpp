@@ -2,7 +2,12 @@
 #include "db/Query.h"
 #include "import/FormatoPathfind.h"
 #include "import/ImportacaoArquivo.h"
+#include "import/LinhasTexto.h"
+#include "shell/Erro.h"
 #include "text/Formato.h"
+
+#include <QFile>
+#include <sys/stat.h>
 
 using importacao::FormatoPathfind;
 using importacao::processaRetorno;
@@ -156,6 +161,64 @@ TEST_P(PathfindImportTest, AFileThatCannotBeOpenedIsToldTheSystemsReasonInTheInt
     EXPECT_EQ(fotografia(), antes);
 }
 
+// A pipe would wait for a writer and a device never ends: only regular files are read.
+TEST_P(PathfindImportTest, OnlyRegularFilesAreRead) {
+    const QString fifo = pasta.filePath("retorno.fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto antes = fotografia();
+    for (const QString& caminho : {fifo, QString("/dev/null")}) {
+        SCOPED_TRACE(caminho.toStdString());
+        interacao.messages.clear();
+        const FormatoPathfind formato;
+        EXPECT_EQ(processaRetorno(formato, caminho, 1, 0).resultado, -1);
+        EXPECT_EQ(interacao.texts("error"),
+                  QStringList{"Não foi possível importar o arquivo. Ocorreu o seguinte erro: Não "
+                              "foi possível abrir o arquivo " +
+                              caminho + ": não é um arquivo comum."});
+        EXPECT_EQ(fotografia(), antes);
+    }
+}
+
+// After the commit the import is done: a renumbering that fails is a warning, not a failure.
+TEST_P(PathfindImportTest, RenumberingFailureAfterTheCommitIsAWarning) {
+    recusar("KORVA_VEN.PEDIDO", "UPDATE OF ORDEM_CARREGAMENTO", "renumeracao recusada");
+    const MensagensQt mensagens;
+    const auto r = importar(
+        {cabecalhoPathfind("ABC-1234", 1, "8", "0"), pedidoPathfind("ABC-1234", 1, 50, 1001)});
+
+    EXPECT_EQ(
+        r.resultado,
+        valor("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").toLongLong());
+    ASSERT_EQ(interacao.messages.size(), 2);
+    EXPECT_EQ(interacao.messages[0].kind, "warning");
+    EXPECT_TRUE(interacao.messages[0].text.startsWith(
+        "A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi ajustada: "));
+    EXPECT_TRUE(interacao.messages[0].text.contains("renumeracao recusada"))
+        << interacao.messages[0].text.toStdString();
+    EXPECT_EQ(interacao.messages[1].text, "Arquivo importado com sucesso!");
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 1001 AND SEQUENCIAL_ROMANEIO IS NOT "
+                                        "NULL AND ORDEM_CARREGAMENTO IS NULL"),
+              1);
+    EXPECT_FALSE(valor("SELECT ARQUIVO FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").isNull());
+    EXPECT_FALSE(mensagens.textos().join('\n').contains("Unable to free statement"))
+        << mensagens.textos().join('\n').toStdString();
+}
+
+// A database error rolls the run back before its prepared statements are freed: freed inside
+// the aborted transaction, each would fail on PostgreSQL.
+TEST_P(PathfindImportTest, DatabaseErrorRollsBackBeforeTheStatementsAreFreed) {
+    recusar("KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO", "INSERT", "atribuicao recusada");
+    const auto antes = fotografia();
+    const MensagensQt mensagens;
+    const auto r = importar(
+        {cabecalhoPathfind("ABC-1234", 2, "8", "0"), pedidoPathfind("ABC-1234", 1, 50, 1001)});
+    EXPECT_EQ(r.resultado, -1);
+    EXPECT_TRUE(interacao.texts("error").value(0).contains("atribuicao recusada"));
+    EXPECT_EQ(fotografia(), antes);
+    EXPECT_FALSE(mensagens.textos().join('\n').contains("Unable to free statement"))
+        << mensagens.textos().join('\n').toStdString();
+}
+
 TEST_P(PathfindImportTest, TollIsPostedAsTravelExpenseOfTheManifest) {
     insert("KORVA_FRO.PROPRIETARIO", {{"CODIGO_PROPRIETARIO", 5}, {"CNPJ_CPF", "1"}});
     db::execute("UPDATE KORVA_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5");
@@ -265,4 +328,25 @@ TEST_P(PathfindImportTest, MonitoringLayoutKeepsTheRouteIdsOfTheTrip) {
     EXPECT_EQ(interacao.texts("error"),
               QStringList{"Atenção, todos os pedidos devem ter o mesmo idRoute."});
     EXPECT_EQ(fotografia(), antes);
+}
+
+// What is read is capped whatever size the file reports (files of /proc report none).
+TEST(ArquivoDeRetorno, ReadingStopsAtTheLimit) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("retorno.txt");
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(64, 'x'));
+    arquivo.close();
+    EXPECT_EQ(importacao::lerArquivoInteiro(caminho, 64).size(), 64);
+    for (const QString& maior : {caminho, QString("/proc/self/status")}) {
+        SCOPED_TRACE(maior.toStdString());
+        try {
+            importacao::lerArquivoInteiro(maior, 63);
+            ADD_FAILURE() << "read beyond the limit";
+        } catch (const shell::Erro& e) {
+            EXPECT_EQ(e.text(),
+                      "O arquivo " + maior + " tem mais de 63 bytes, o tamanho máximo aceito.");
+        }
+    }
 }

@@ -74,6 +74,11 @@ TEST_P(RoadnetImportTest, MalformedFilesChangeNothing) {
         {"sem separador", "ABC1234\r\n", "linha 1"},
         {"vazio", "", "linha 1"},
         {"rota zero primeiro", "ABC1234;10;1;2024-03-01;1001;0\r\n", "Linha 1"},
+        // The loading order goes into an integer column: 4294967298 is not stored as 2.
+        {"ordem além do inteiro", "ABC1234;10;4294967298;2024-03-01;1001;7\r\n",
+         "linha 1, coluna 12: o campo ordem de carregamento (\"4294967298\") está fora do "
+         "intervalo de -2147483648 a 2147483647."},
+        {"ordem abaixo do inteiro", "ABC1234;10;-2147483649;2024-03-01;1001;7\r\n", "coluna 12"},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + "A\0;\0", "linha 1"},
     };
     const auto antes = fotografia();
@@ -85,6 +90,35 @@ TEST_P(RoadnetImportTest, MalformedFilesChangeNothing) {
         ASSERT_EQ(interacao.texts("error").size(), 1);
         EXPECT_TRUE(interacao.texts("error")[0].contains(caso.esperado))
             << interacao.texts("error")[0].toStdString();
+        EXPECT_EQ(fotografia(), antes);
+    }
+}
+
+// A bad field is quoted by its first 60 characters, however long the line.
+TEST_P(RoadnetImportTest, BadFieldsAreQuotedByTheirStart) {
+    const QString longo = "1" + QString(1 << 20, u'x');
+    struct Caso {
+        const char* nome;
+        QString linha;
+        QString citacao;
+    };
+    const QList<Caso> casos{
+        {"número da rota", "ABC1234;10;1;2024-03-01;1001;" + longo,
+         "(\"1" + QString(59, u'x') + "...\")"},
+        {"data", "ABC1234;10;1;" + longo + ";1001;7", "(\"1" + QString(59, u'x') + "...\")"},
+        {"ordem", "ABC1234;10;" + QString(100, u'9') + ";2024-03-01;1001;7",
+         "(\"" + QString(60, u'9') + "...\")"},
+        {"60 caracteres inteiros", "ABC1234;10;1;2024-03-01;1001;" + QString(60, u'x'),
+         "(\"" + QString(60, u'x') + "\")"},
+    };
+    const auto antes = fotografia();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        interacao.messages.clear();
+        EXPECT_EQ(importar({caso.linha}).resultado, -1);
+        const QString erro = interacao.texts("error").value(0);
+        EXPECT_TRUE(erro.contains(caso.citacao)) << erro.left(300).toStdString();
+        EXPECT_LT(erro.size(), 300);
         EXPECT_EQ(fotografia(), antes);
     }
 }

@@ -114,7 +114,12 @@ TEST_P(VisilogImportTest, MalformedAnswersChangeNothing) {
               rota("\"ABC1234\"", ped(1001, 1) + ",{\"PED_DOC\":\"x\",\"PED_ROTA_SEQ\":1,"
                                                  "\"PED_ROTA\":1}") +
               "]",
-          "[" + rota("\"ABC1234\"", "{\"PED_DOC\":1001}") + "]"}) {
+          "[" + rota("\"ABC1234\"", "{\"PED_DOC\":1001}") + "]",
+          // A loading order of 4294967298 does not fit its integer column (nor become 2).
+          "[" +
+              rota("\"ABC1234\"",
+                   ped(1001, 1).replace("\"PED_ROTA_SEQ\":1", "\"PED_ROTA_SEQ\":-4294967296")) +
+              "]"}) {
         SCOPED_TRACE(resposta.toStdString());
         interacao.messages.clear();
         EXPECT_EQ(processaRetornoVisilog(resposta, 1).resultado, -1);
@@ -122,4 +127,18 @@ TEST_P(VisilogImportTest, MalformedAnswersChangeNothing) {
             "Não foi possível importar o arquivo. Ocorreu o seguinte erro: "));
         EXPECT_EQ(fotografia(), antes);
     }
+}
+
+// A database error rolls the run back before its prepared statements are freed (on PostgreSQL,
+// freeing them inside the aborted transaction fails).
+TEST_P(VisilogImportTest, DatabaseErrorRollsBackBeforeTheStatementsAreFreed) {
+    recusar("KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO", "INSERT", "atribuicao recusada");
+    const auto antes = fotografia();
+    const MensagensQt mensagens;
+    const auto r = processaRetornoVisilog("[" + rota("\"ABC1234\"", ped(1001, 1)) + "]", 1);
+    EXPECT_EQ(r.resultado, -1);
+    EXPECT_TRUE(interacao.texts("error").value(0).contains("atribuicao recusada"));
+    EXPECT_EQ(fotografia(), antes);
+    EXPECT_FALSE(mensagens.textos().join('\n').contains("Unable to free statement"))
+        << mensagens.textos().join('\n').toStdString();
 }

@@ -32,7 +32,9 @@ class VisilogServicoTest : public ImportFixture {
         ImportFixture::SetUp();
         if (IsSkipped())
             return;
-        parametros({{"USUARIO_WS_VISILOG", "ana"}, {"SENHA_WS_VISILOG", "s\"e"}});
+        parametros({{"LAYOUT_EXPORTACAO_DADOS", 2},
+                    {"USUARIO_WS_VISILOG", "ana"},
+                    {"SENHA_WS_VISILOG", "s\"e"}});
         configurar(servico.endereco());
     }
     void TearDown() override {
@@ -149,6 +151,56 @@ TEST_P(VisilogServicoTest, AFaultThatEchoesTheRequestDoesNotShowThePassword) {
     }
 }
 
+// An envelope cut short or with broken markup is not used, even when its result is whole.
+TEST_P(VisilogServicoTest, BrokenEnvelopeFailsThroughTheGeneralPathWithTheReason) {
+    const std::string rotas = "[{\"ROT_PLACA\":\"ABC1234\",\"ROT_CODROTA\":1,\"ROT_LISTPED\":"
+                              "[{\"PED_DOC\":1001,\"PED_ROTA_SEQ\":1,\"PED_ROTA\":4}]}]";
+    const std::string inteiro = FakeVisilogRotas::resultado(rotas).body;
+    const std::string fim = "</soap:Envelope>";
+    const QList<std::pair<const char*, std::string>> casos{
+        {"cortado no resultado", inteiro.substr(0, inteiro.find("PED_ROTA_SEQ"))},
+        {"cortado depois do resultado", inteiro.substr(0, inteiro.size() - fim.size())},
+        {"marcação quebrada depois do resultado",
+         inteiro.substr(0, inteiro.size() - fim.size()) + "<x></y>" + fim},
+    };
+    const auto antes = fotografia();
+    for (const auto& [nome, corpo] : casos) {
+        SCOPED_TRACE(nome);
+        interacao.messages.clear();
+        servico.enqueue({200, corpo, {}});
+        const auto r = importacao::importarRotasVisilog(1, "01/03/2024", "31/03/2024");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->resultado, -1);
+        ASSERT_EQ(interacao.messages.size(), 1);
+        EXPECT_TRUE(interacao.texts("error").value(0).startsWith(
+            "Não foi possível importar o arquivo. Ocorreu o seguinte erro: A resposta do serviço "
+            "de rotas Visilog não é um documento bem formado (linha 1, coluna "))
+            << interacao.texts().join('\n').toStdString();
+        EXPECT_EQ(fotografia(), antes);
+    }
+}
+
+// Only a Visilog company asks the routes service.
+TEST_P(VisilogServicoTest, OtherLayoutsAreRefusedBeforeAnyRequest) {
+    servico.setRotas("[{\"ROT_PLACA\":\"ABC1234\",\"ROT_CODROTA\":1,\"ROT_LISTPED\":[]}]");
+    const auto antes = fotografia();
+    for (int layout : {1, 3, 4, 5}) {
+        SCOPED_TRACE(layout);
+        parametros({{"LAYOUT_EXPORTACAO_DADOS", layout}});
+        try {
+            importacao::importarRotasVisilog(1, "01/03/2024", "31/03/2024");
+            ADD_FAILURE() << "no error";
+        } catch (const shell::Erro& e) {
+            EXPECT_EQ(e.text(), QString("O layout de exportação da empresa 1 (%1) não importa as "
+                                        "rotas Visilog.")
+                                    .arg(layout));
+        }
+        EXPECT_EQ(fotografia(), antes);
+    }
+    EXPECT_EQ(servico.requestCount(), 0u);
+    EXPECT_TRUE(interacao.messages.isEmpty());
+}
+
 TEST_P(VisilogServicoTest, DescriptionGivesThePortsAddressAndNamespace) {
     const auto servicoWsdl =
         importacao::obterServicoVisilog(true, QString::fromStdString(servico.endereco()));
@@ -162,5 +214,10 @@ TEST(SeacAut, MembersInOrderWithTextsEscaped) {
     EXPECT_EQ(importacao::montarSeacAut("42", "001", "a\\b", "u"),
               "[{\"AUT_CONTA\":42,\"AUT_LOCAL\":\"001\",\"AUT_SENHA\":\"a\\\\b\","
               "\"AUT_USUARIO\":\"u\"}]");
-    EXPECT_THROW(importacao::montarSeacAut("x", "001", "", ""), shell::Erro);
+    // The account goes as stored, its leading zero kept.
+    EXPECT_EQ(
+        importacao::montarSeacAut("045", "001", "", ""),
+        "[{\"AUT_CONTA\":045,\"AUT_LOCAL\":\"001\",\"AUT_SENHA\":\"\",\"AUT_USUARIO\":\"\"}]");
+    for (const char* conta : {"x", "", "4 5", "-45", "45,\"AUT_LOCAL\":1"})
+        EXPECT_THROW(importacao::montarSeacAut(conta, "001", "", ""), shell::Erro) << conta;
 }

@@ -4,7 +4,6 @@
 
 #include "import/DespachoRetorno.h"
 #include "import/ErroFormato.h"
-#include "import/ServicoRotasVisilog.h"
 #include "import/ui/U_ImportacaoPathFindRotas.h"
 #include "import/ui/U_ImportacaoRoadnetRotas.h"
 #include "import/ui/U_ImportacaoVisilogRotas.h"
@@ -59,14 +58,14 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick() {
         }
     } else if (layout == 2) {
         auto visilog = std::make_unique<TF_ImportacaoVisilogRotas>(empresa, this);
-        const QString resposta =
-            importacao::buscarRotasVisilog(empresa, edtDataInicial->date().toString("dd/MM/yyyy"),
-                                           edtDataFinal->date().toString("dd/MM/yyyy"));
-        if (resposta == "[]") {
-            ui.warning("Não foi Encontrada rotas Ativas nesse Período!");
+        const auto r = importacao::importarRotasVisilog(
+            empresa, edtDataInicial->date().toString("dd/MM/yyyy"),
+            edtDataFinal->date().toString("dd/MM/yyyy"), [&](const QString& arquivoJSon) {
+                return importacao::ResultadoImportacao{visilog->processaRetorno(arquivoJSon), {}};
+            });
+        if (!r)
             return;
-        }
-        resultado = visilog->processaRetorno(resposta);
+        resultado = r->resultado;
         janela = std::move(visilog);
     } else {
         // The trip-monitoring route collection belongs to the monitoring window.
