@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "text/Formato.h"
+#include "text/TextUtils.h"
 
 namespace exportacao {
 
@@ -10,11 +11,11 @@ const QString kMascaraPeso = QStringLiteral("000000000.000000");
 }
 
 QString alinhadoDireita(const QString& t, int n) {
-    return t.rightJustified(n, u' ').left(n);
+    return shell::AjustaLargura(t, n, u' ', true);
 }
 
 QString alinhadoEsquerda(const QString& t, int n) {
-    return t.leftJustified(n, u' ').left(n);
+    return shell::AjustaLargura(t, n, u' ', false);
 }
 
 QString texto(const db::Dataset& lista, int linha, const char* coluna) {
