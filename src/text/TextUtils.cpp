@@ -84,6 +84,18 @@ QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes)
     return antes ? falta + texto : texto + falta;
 }
 
+QString UmaLinha(const QString& texto) {
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n')
+            ++i; // CR LF is one line break
+        resultado += (c == u'\r' || c == u'\n' || c == u'\t') ? QChar(u' ') : c;
+    }
+    return resultado;
+}
+
 QVariant ValorOuPadrao(const QVariant& valor, const QVariant& padrao) {
     return valor.isNull() ? padrao : valor;
 }

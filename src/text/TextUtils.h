@@ -30,6 +30,10 @@ qsizetype ContaCaracteres(const QString& texto);
 // that a surrogate pair is one column and is never split.
 QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes);
 
+// The text with every line break (CR LF, CR or LF) and every tab as one blank: a field that
+// stays inside its line of a text file.
+QString UmaLinha(const QString& texto);
+
 // The value, or the default when the value is null (an empty text or zero is not null).
 QVariant ValorOuPadrao(const QVariant& valor, const QVariant& padrao);
 

@@ -148,6 +148,41 @@ TEST(RemessaLinhas, ACharacterOutsideTheBasicPlaneIsOneColumnAndOneQuestionMark)
     }
 }
 
+// A line break (CR LF, CR or LF) or a tab in the host's texts is one blank, and a ";" inside a
+// field of a ";" file is ",": no text adds a line or a field, and the widths stay.
+TEST(RemessaLinhas, LineBreaksTabsAndSeparatorsInTheHostsTextsKeepTheFilesShape) {
+    const QVariantMap quebrado{{"RAZAO_SOCIAL", "MERCADO\r\nBOM"},
+                               {"ENDERECO", "RUA A,12\nFUNDOS"},
+                               {"BAIRRO", "VILA\tNOVA"},
+                               {"MUNICIPIO", "SAO\rPAULO"},
+                               {"CIDADE", "SAO\rPAULO"}};
+    const QVariantMap limpo{{"RAZAO_SOCIAL", "MERCADO BOM"},
+                            {"ENDERECO", "RUA A,12 FUNDOS"},
+                            {"BAIRRO", "VILA NOVA"},
+                            {"MUNICIPIO", "SAO PAULO"},
+                            {"CIDADE", "SAO PAULO"}};
+    const QVariantMap representante{{"NOME_REPRESENTANTE", "REP; LTDA\r\nFILIAL\t2"}};
+    const QVariantMap representanteLimpo{{"NOME_REPRESENTANTE", "REP; LTDA FILIAL 2"}};
+    EXPECT_EQ(linhaCliente(quebrado), linhaCliente(limpo));
+    EXPECT_EQ(linhaClienteRoadnet(quebrado), linhaClienteRoadnet(limpo));
+    EXPECT_EQ(linhaGenerica(quebrado), linhaGenerica(limpo));
+    EXPECT_EQ(partePedido(representante), partePedido(representanteLimpo));
+    EXPECT_EQ(linhaCliente(limpo).size(), 237);
+    EXPECT_EQ(linhaGenerica(limpo).size(), 225);
+
+    EXPECT_EQ(exportacao::linhaPedidoRoadnet(*registro(pedidoRemessa(representante)), 0),
+              "1001;10;1;REP, LTDA FILIAL 2;1,500;0,000;8,00");
+    const auto item = registro({{"SEQUENCIAL_PEDIDO", 1001},
+                                {"CODIGO_PRODUTO", "2;B\n"},
+                                {"PESO_BRUTO", "3.600"},
+                                {"PESO_CCO", 0},
+                                {"QUANTIDADE_CAIXA", "3.00"}});
+    EXPECT_EQ(exportacao::linhaItemRoadnet(*item, 0, 1), "1001;2,B ;3,600;0,000;3,00;1");
+    const auto produto =
+        registro({{"CODIGO_PRODUTO", 7}, {"DESCRICAO", "QUEIJO;MINAS\r\nFRESCAL\t1KG"}});
+    EXPECT_EQ(exportacao::linhaProdutoRoadnet(*produto, 0), "7;QUEIJO,MINAS FRESCAL 1KG;");
+}
+
 TEST(RemessaPathFind, ClientLineShapesEveryColumnAndRemovesAccentsAndSpecials) {
     const auto q =
         registro({{"CODIGO_CLIENTE", 10},
