@@ -25,6 +25,15 @@ QDate Context::requiredDate(const QString& name) const {
     return valor;
 }
 
+std::pair<QDate, QDate> Context::requiredPeriod() const {
+    const QDate inicio = requiredDate("de");
+    const QDate fim = requiredDate("ate");
+    if (inicio > fim)
+        throw shell::Erro("A data de --de (" + required("de") + ") é posterior à de --ate (" +
+                          required("ate") + ").");
+    return {inicio, fim};
+}
+
 int Context::empresa() {
     const QVariant corrente = shell::EmpresaCorrente();
     bool ok = false;

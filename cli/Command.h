@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace cli {
 
@@ -21,6 +22,9 @@ struct Context {
     QString required(const QString& name) const; // throws shell::Erro when absent
     // A required "DD/MM/YYYY" option; throws shell::Erro naming it when it is not a date.
     QDate requiredDate(const QString& name) const;
+    // The period of the required --de and --ate; throws shell::Erro naming both when --de is
+    // after --ate, before anything is asked or read for it.
+    std::pair<QDate, QDate> requiredPeriod() const;
     // The session's company: --empresa (checked at connection) or the user's default.
     static int empresa();
 };

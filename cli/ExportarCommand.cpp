@@ -9,6 +9,7 @@
 #include "shell/Erro.h"
 
 #include <QSet>
+#include <tuple>
 
 namespace {
 
@@ -50,9 +51,8 @@ int runExportar(cli::Context& c) {
     if (!tipo || *tipo == console::ListaPedidos::Inconsistentes)
         throw shell::Erro("Lista desconhecida: " + nome + " (use pendentes ou enviados)");
     exportacao::EntradaExportacao e;
+    std::tie(e.inicio, e.fim) = c.requiredPeriod();
     e.empresa = c.empresa();
-    e.inicio = c.requiredDate("de");
-    e.fim = c.requiredDate("ate");
     e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");
     e.diretorio = parametro(e.empresa, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
     db::Dataset lista;

@@ -33,9 +33,9 @@ int runImportar(cli::Context& c) {
         imprimir(c, r);
         return r.resultado > 0 ? 0 : 1;
     }
-    const auto r =
-        importacao::importarRotasVisilog(codigo, c.requiredDate("de").toString("dd/MM/yyyy"),
-                                         c.requiredDate("ate").toString("dd/MM/yyyy"));
+    const auto [inicio, fim] = c.requiredPeriod();
+    const auto r = importacao::importarRotasVisilog(codigo, inicio.toString("dd/MM/yyyy"),
+                                                    fim.toString("dd/MM/yyyy"));
     if (!r)
         return 1;
     imprimir(c, *r);

@@ -31,11 +31,7 @@ int runPedidos(cli::Context& c) {
     if (!lista)
         throw shell::Erro("Lista desconhecida: " + nome +
                           " (use pendentes, inconsistentes ou enviados)");
-    const QDate inicio = c.requiredDate("de");
-    const QDate fim = c.requiredDate("ate");
-    if (inicio > fim)
-        throw shell::Erro("A data de --de (" + c.required("de") + ") é posterior à de --ate (" +
-                          c.required("ate") + ").");
+    const auto [inicio, fim] = c.requiredPeriod();
     db::Dataset pedidos;
     console::abrirListaPedidos(pedidos, *lista, c.empresa(), inicio, fim);
     c.out << pedidos.fieldNames().join('\t') << '\n';

@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "text/Formato.h"
+#include "text/TextUtils.h"
 
 namespace exportacao {
 
@@ -10,11 +11,11 @@ const QString kMascaraPeso = QStringLiteral("000000000.000000");
 }
 
 QString alinhadoDireita(const QString& t, int n) {
-    return t.rightJustified(n, u' ').left(n);
+    return shell::AjustaLargura(t, n, u' ', true);
 }
 
 QString alinhadoEsquerda(const QString& t, int n) {
-    return t.leftJustified(n, u' ').left(n);
+    return shell::AjustaLargura(t, n, u' ', false);
 }
 
 QString texto(const db::Dataset& lista, int linha, const char* coluna) {
@@ -33,11 +34,20 @@ double numero(const db::Dataset& lista, int linha, const char* coluna) {
     return lista.value(linha, QLatin1StringView(coluna)).toDouble();
 }
 
+namespace {
+
+// A field of the generic router's fixed-width lines: the host's text kept on one line.
+QString textoDeLinha(const db::Dataset& lista, int linha, const char* coluna) {
+    return shell::UmaLinha(texto(lista, linha, coluna));
+}
+
+} // namespace
+
 std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, int r) {
     auto e = std::make_unique<TPedidoRoteirizador>();
-    e->FIdCliente = alinhadoDireita(texto(l, r, "CODIGO_CLIENTE"), 15);
-    e->FNumeroPedido = alinhadoDireita(texto(l, r, "SEQUENCIAL_PEDIDO"), 15);
-    e->FPedidoInativo = alinhadoEsquerda(texto(l, r, "PEDIDO_INATIVO"), 1);
+    e->FIdCliente = alinhadoDireita(textoDeLinha(l, r, "CODIGO_CLIENTE"), 15);
+    e->FNumeroPedido = alinhadoDireita(textoDeLinha(l, r, "SEQUENCIAL_PEDIDO"), 15);
+    e->FPedidoInativo = alinhadoEsquerda(textoDeLinha(l, r, "PEDIDO_INATIVO"), 1);
     e->FPeso = shell::formatFloat(kMascaraPeso, numero(l, r, "TOTAL_PESO"));
     e->FVolume = shell::formatFloat(kMascaraPeso, numero(l, r, "TOTAL_QTDE"));
     e->FSituacaoPedido = texto(l, r, "SITUACAO");
@@ -47,14 +57,14 @@ std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, in
 
 std::unique_ptr<TClienteRoteirizador> clienteRoteirizador(const db::Dataset& l, int r) {
     auto e = std::make_unique<TClienteRoteirizador>();
-    e->FId = alinhadoDireita(texto(l, r, "CODIGO_CLIENTE"), 15);
-    e->FNome = alinhadoEsquerda(texto(l, r, "RAZAO_SOCIAL"), 60);
-    e->FEndereco = alinhadoEsquerda(texto(l, r, "ENDERECO"), 50);
-    e->FCidade = alinhadoEsquerda(texto(l, r, "CIDADE"), 30);
-    e->FEstado = alinhadoEsquerda(texto(l, r, "ESTADO"), 20);
-    e->FCep = alinhadoDireita(texto(l, r, "CEP"), 10);
-    e->FTelefone = alinhadoDireita(texto(l, r, "TELEFONE"), 20);
-    e->FFax = alinhadoDireita(texto(l, r, "FAX"), 20);
+    e->FId = alinhadoDireita(textoDeLinha(l, r, "CODIGO_CLIENTE"), 15);
+    e->FNome = alinhadoEsquerda(textoDeLinha(l, r, "RAZAO_SOCIAL"), 60);
+    e->FEndereco = alinhadoEsquerda(textoDeLinha(l, r, "ENDERECO"), 50);
+    e->FCidade = alinhadoEsquerda(textoDeLinha(l, r, "CIDADE"), 30);
+    e->FEstado = alinhadoEsquerda(textoDeLinha(l, r, "ESTADO"), 20);
+    e->FCep = alinhadoDireita(textoDeLinha(l, r, "CEP"), 10);
+    e->FTelefone = alinhadoDireita(textoDeLinha(l, r, "TELEFONE"), 20);
+    e->FFax = alinhadoDireita(textoDeLinha(l, r, "FAX"), 20);
     return e;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <algorithm>
 
 namespace exportacao {
 
@@ -65,6 +66,15 @@ struct Execucao {
 
     void gravarPedidos(const QString& arquivo) {
         resultado.registros += atualizarPedidoIntegracao(pedidos, arquivo, e.atualizarLista);
+    }
+
+    // The records of a remittance, only when every one of its files was written: an order
+    // whose file is missing or cut short stays pending.
+    void gravarRemessa(std::initializer_list<ResultadoRemessa> arquivos, const QString& pedidos) {
+        if (!std::ranges::all_of(arquivos, &ResultadoRemessa::gerado))
+            return;
+        gravarPedidos(pedidos);
+        resultado.concluida = true;
     }
 
     QString caminho(const QString& arquivo) const;
@@ -181,8 +191,7 @@ void Execucao::roadnet() {
     const ResultadoRemessa p = escritores.gerarRemessaPedidosRoadnet(
         e.diretorio, e.empresa, pedidosRemessa, e.inicio, e.fim, itens);
     resultado.arquivos << c.arquivos << p.arquivos;
-    gravarPedidos(p.arquivo);
-    resultado.concluida = c.gerado && p.gerado;
+    gravarRemessa({c, p}, p.arquivo);
 }
 
 void Execucao::pathfind() {
@@ -207,8 +216,7 @@ void Execucao::pathfind() {
     const ResultadoRemessa p = gerarRemessaPedidosPathFind(e.diretorio, e.empresa, qryRemessaPedido,
                                                            e.inicio, e.fim, qryRemessaItensPedido);
     resultado.arquivos << c.arquivos << r.arquivos << p.arquivos;
-    gravarPedidos(p.arquivo);
-    resultado.concluida = c.gerado && r.gerado && p.gerado;
+    gravarRemessa({c, r, p}, p.arquivo);
 }
 
 ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,

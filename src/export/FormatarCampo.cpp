@@ -1,15 +1,14 @@
 #include "export/FormatarCampo.h"
 
+#include "text/TextUtils.h"
+
 #include <QCoreApplication>
 
 namespace exportacao {
 
 QString formatarCampo(const QString& texto, char tipo, int tamanho) {
-    const QString valor = texto.trimmed();
-    if (valor.size() >= tamanho)
-        return valor.left(tamanho);
-    const QString enchimento(tamanho - valor.size(), tipo == 'N' ? u'0' : u' ');
-    return tipo == 'N' ? enchimento + valor : valor + enchimento;
+    const bool numerico = tipo == 'N';
+    return shell::AjustaLargura(texto.trimmed(), tamanho, numerico ? u'0' : u' ', numerico);
 }
 
 QString tr(const char* texto) {

@@ -12,7 +12,8 @@ namespace exportacao {
 
 namespace {
 
-// Shapes the listed columns of a record, one after the other.
+// Shapes the listed columns of a record, one after the other; a line break or a tab of the
+// host's text is a blank, so that the record stays on its line.
 struct Campo {
     const char* coluna; // nullptr: a constant of blanks (zeros under N)
     char tipo;
@@ -24,8 +25,8 @@ struct Campo {
 QString montar(const db::Dataset& consulta, int registro, std::initializer_list<Campo> campos) {
     QString linha;
     for (const Campo& c : campos) {
-        QString valor =
-            c.coluna ? consulta.value(registro, c.coluna).toString() : shell::Espacos(c.tamanho);
+        QString valor = c.coluna ? shell::UmaLinha(consulta.value(registro, c.coluna).toString())
+                                 : shell::Espacos(c.tamanho);
         if (c.semAcentos)
             valor = shell::TiraAcentos(valor, true);
         if (c.virgula)

@@ -11,8 +11,9 @@ namespace exportacao {
 
 namespace {
 
+// A field of a ";" line: the host's text on one line, its own ";" written as ",".
 QString coluna(const db::Dataset& q, int r, const char* nome) {
-    return q.value(r, nome).toString();
+    return shell::TrocaCaractere(shell::UmaLinha(q.value(r, nome).toString()), u';', u',');
 }
 
 // A number the database wrote with ".", written with ",".

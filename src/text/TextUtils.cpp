@@ -23,6 +23,20 @@ constexpr std::array<std::pair<char16_t, char16_t>, 38> kAcentos{{
 constexpr std::u16string_view kEspeciais = u"<>!@#$%¨&*()_+={}[]?;:,|\"~^´`æÆø£Øƒªº¿®½¼ßµþýÝ";
 static_assert(kEspeciais.size() == 46);
 
+// Whether a surrogate pair starts at index i: the two units are one character.
+bool inicioDePar(const QString& texto, qsizetype i) {
+    return texto.at(i).isHighSurrogate() && i + 1 < texto.size() &&
+           texto.at(i + 1).isLowSurrogate();
+}
+
+// The index of the unit that ends the first n characters (the text's size when it has fewer).
+qsizetype fimDosCaracteres(const QString& texto, qsizetype n) {
+    qsizetype i = 0;
+    for (qsizetype k = 0; k < n && i < texto.size(); ++k)
+        i += inicioDePar(texto, i) ? 2 : 1;
+    return i;
+}
+
 } // namespace
 
 QString SomenteNumeros(const QString& texto) {
@@ -52,6 +66,33 @@ QString TrocaCaractere(const QString& texto, QChar procurado, QChar substituto) 
     resultado.reserve(texto.size());
     for (const QChar c : texto)
         resultado += (c == procurado) ? substituto : c;
+    return resultado;
+}
+
+qsizetype ContaCaracteres(const QString& texto) {
+    qsizetype caracteres = 0;
+    for (qsizetype i = 0; i < texto.size(); i += inicioDePar(texto, i) ? 2 : 1)
+        ++caracteres;
+    return caracteres;
+}
+
+QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes) {
+    const qsizetype caracteres = ContaCaracteres(texto);
+    if (caracteres >= n)
+        return texto.left(fimDosCaracteres(texto, n));
+    const QString falta(n - caracteres, enchimento);
+    return antes ? falta + texto : texto + falta;
+}
+
+QString UmaLinha(const QString& texto) {
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n')
+            ++i; // CR LF is one line break
+        resultado += (c == u'\r' || c == u'\n' || c == u'\t') ? QChar(u' ') : c;
+    }
     return resultado;
 }
 

@@ -21,6 +21,19 @@ QString Espacos(int n);
 // Every occurrence of procurado replaced by substituto (same length).
 QString TrocaCaractere(const QString& texto, QChar procurado, QChar substituto);
 
+// The number of characters of the text: a character outside the Basic Multilingual Plane (a
+// UTF-16 surrogate pair) is one, as it is one "?" in the planners' files.
+qsizetype ContaCaracteres(const QString& texto);
+
+// The text filled with enchimento up to n characters (before it when antes, else after it),
+// then cut to its first n characters. Characters are counted as ContaCaracteres counts them, so
+// that a surrogate pair is one column and is never split.
+QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes);
+
+// The text with every line break (CR LF, CR or LF) and every tab as one blank: a field that
+// stays inside its line of a text file.
+QString UmaLinha(const QString& texto);
+
 // The value, or the default when the value is null (an empty text or zero is not null).
 QVariant ValorOuPadrao(const QVariant& valor, const QVariant& padrao);
 

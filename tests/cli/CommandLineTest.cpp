@@ -82,6 +82,8 @@ TEST_P(CommandLineTest, RefusesWhatItCannotDoWithOneClearLine) {
         {{"--db", db, "pedidos", "--lista", "pendentes", "--de", "10/12/2024", "--ate",
           "01/12/2024"},
          "A data de --de (10/12/2024) é posterior à de --ate (01/12/2024)."},
+        {{"--db", db, "--sim", "exportar", "--de", "10/12/2024", "--ate", "01/12/2024", "--todos"},
+         "A data de --de (10/12/2024) é posterior à de --ate (01/12/2024)."},
         {{"--db", ausente, "info"}, "Arquivo de banco de dados não encontrado"},
         {{"--db", "postgresql://u:Secr3tPw@/db", "info"}, "postgresql://u:***@/db"},
     };

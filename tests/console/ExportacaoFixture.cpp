@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,6 +54,19 @@ exportacao::ResultadoExportacao ExportacaoFixture::enviados(QList<qint64> marcad
 
 void ExportacaoFixture::layout(int valor) {
     db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = :l", {{"l", valor}});
+}
+
+// A folder without write permission; root, whom permissions do not stop, gets the kernel's
+// /sys instead, where no one creates a file.
+QString ExportacaoFixture::diretorioSomenteLeitura() {
+    const QString somenteLeitura = pasta.path() + "/somente-leitura";
+    QDir().mkpath(somenteLeitura);
+    QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::ExeOwner);
+    QFile sonda(somenteLeitura + "/sonda");
+    if (!sonda.open(QIODevice::WriteOnly))
+        return somenteLeitura;
+    sonda.remove();
+    return "/sys";
 }
 
 QString ExportacaoFixture::nome(const QString& base, const QString& sufixo) const {

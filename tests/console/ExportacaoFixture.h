@@ -23,6 +23,8 @@ class ExportacaoFixture : public PedidosFixture {
     exportacao::ResultadoExportacao enviados(QList<qint64> marcados);
 
     void layout(int valor);
+    // A directory that exists and that the run cannot write into.
+    QString diretorioSomenteLeitura();
     // A remittance file named by today's date: DIR/BASE-dd-MM-yyyy[SUFFIX].txt.
     QString nome(const QString& base, const QString& sufixo = {}) const;
     // The file's lines without their CR LF (read as Latin-1).

@@ -194,7 +194,42 @@ TEST_P(ExportacaoTest, AZeroDivisorFailsTheOrderFileButTheRunGoesOn) {
     ASSERT_EQ(pessoa.texts("error").size(), 1);
     EXPECT_TRUE(pessoa.texts("error")[0].startsWith(
         "Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: "));
-    EXPECT_EQ(registros().size(), 1);
+    EXPECT_EQ(linhas(nome("REMESSA_CLIENTE")).size(), 1);
+    EXPECT_EQ(linhas(nome("REMESSA_PRODUTO")).size(), 3);
+    EXPECT_TRUE(registros().isEmpty());
+}
+
+// An order is recorded as sent only when every file of the remittance was written: after a
+// writer's failure (its message as usual) the run writes no record and its orders stay pending.
+TEST_P(ExportacaoTest, AFailedWriterLeavesEveryOrderOfTheRunPending) {
+    struct Caso {
+        int layout;
+        bool somenteLeitura; // else a zero average weight fails the order query
+    };
+    const QString somenteLeitura = diretorioSomenteLeitura();
+    for (const Caso& c : {Caso{3, true}, Caso{3, false}, Caso{5, true}, Caso{5, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "layout " << c.layout
+                     << (c.somenteLeitura ? ", read-only directory" : ", zero average weight"));
+        layout(c.layout);
+        db::execute("UPDATE KORVA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = :d",
+                    {{"d", c.somenteLeitura ? somenteLeitura : diretorio}});
+        db::execute(QString("UPDATE KORVA_VEN.ITEM_PEDIDO SET PESO_MEDIO_ESTOQUE = %1 "
+                            "WHERE CODIGO_PRODUTO = 3")
+                        .arg(c.somenteLeitura ? "NULL" : "0"));
+        pessoa.messages.clear();
+        const auto r = pendentes({1001, 1002});
+        EXPECT_FALSE(r.concluida);
+        const QStringList erros = pessoa.texts("error");
+        EXPECT_FALSE(erros.isEmpty());
+        for (const QString& erro : erros)
+            EXPECT_TRUE(erro.startsWith("Não foi possível gerar o arquivo de remessa para "))
+                << erro.toStdString();
+        EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+        EXPECT_EQ(atualizacoes, 0);
+        EXPECT_EQ(lista(console::ListaPedidos::Pendentes, dia(1), dia(28)),
+                  QStringList({"1001", "1002", "1003"}));
+    }
 }
 
 } // namespace

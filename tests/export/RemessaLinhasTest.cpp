@@ -44,6 +44,11 @@ TEST(FormatarCampo, TrimsPadsAndCutsByKind) {
         {"", 'N', 3, "000"},
         {"   ", 'N', 4, "0000"},
         {".50", 'N', 9, "000000.50"},
+        // A character outside the Basic Multilingual Plane is one column, never split.
+        {QString::fromUtf8("A😀"), 'A', 3, QString::fromUtf8("A😀 ")},
+        {QString::fromUtf8("😀"), 'N', 3, QString::fromUtf8("00😀")},
+        {QString::fromUtf8("AB😀CD"), 'A', 3, QString::fromUtf8("AB😀")},
+        {QString::fromUtf8("AB😀CD"), 'A', 2, "AB"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(formatarCampo(c.valor, c.tipo, c.tamanho), c.esperado) << c.valor.toStdString();
@@ -58,6 +63,124 @@ TEST(TextoWindows1252, WritesCodePageBytesWithQuestionMarksAndCrLf) {
     escritor.terminarLinha();
     EXPECT_EQ(buffer.data(), QByteArray("A\xE7\xE3o \x80"
                                         "5 \x96 ? ?\r\nfim\r\n"));
+}
+
+// A client row of the remittance queries, the given columns in place of the plain values.
+QVariantMap clienteRemessa(const QVariantMap& valores = {}) {
+    QVariantMap linha{
+        {"CODIGO_CLIENTE", 10},     {"RAZAO_SOCIAL", "MERCADO"}, {"ENDERECO", "RUA A,12"},
+        {"MUNICIPIO", "SAO PAULO"}, {"BAIRRO", "CENTRO"},        {"ESTADO", "SP"},
+        {"CEP", "01001000"},        {"CANAL", "VAREJ"},          {"SITUACAO", "0"},
+        {"LATITUDE", "-23.5505"},   {"LONGITUDE", "-46.63"},     {"HORA_INICIAL", "0000"},
+        {"HORA_FINAL", "0000"},     {"CNPJ", "11222333000181"}};
+    linha.insert(valores);
+    return linha;
+}
+
+// An order row of the remittance queries (Pathfind and Roadnet columns).
+QVariantMap pedidoRemessa(const QVariantMap& valores = {}) {
+    QVariantMap linha{{"CODIGO_CLIENTE", 10},
+                      {"TIPO_ENTREGA", "O"},
+                      {"ANO", "2024"},
+                      {"MES", "03"},
+                      {"DIA", "10"},
+                      {"SEQUENCIAL_PEDIDO", 1001},
+                      {"CODIGO_REPRESENTANTE", 1},
+                      {"NOME_REPRESENTANTE", "REP LTDA"},
+                      {"VALOR_TOTAL", "150.00"},
+                      {"TOTAL_PESO", "1.500"},
+                      {"PESO_CCO", 0},
+                      {"TOTAL_QTDE", "8.00"}};
+    linha.insert(valores);
+    return linha;
+}
+
+// A marked row of the pending list, as the generic router's entries read it.
+QVariantMap linhaPendente(const QVariantMap& valores = {}) {
+    QVariantMap linha{
+        {"CODIGO_CLIENTE", 10},    {"SEQUENCIAL_PEDIDO", 1001}, {"PEDIDO_INATIVO", ""},
+        {"TOTAL_PESO", 12.5},      {"TOTAL_QTDE", 3},           {"RAZAO_SOCIAL", "MERCADO"},
+        {"ENDERECO", "RUA A, 12"}, {"CIDADE", "CAMPINAS"},      {"ESTADO", "SP"},
+        {"CEP", "13010000"},       {"TELEFONE", "1932321000"},  {"FAX", ""}};
+    linha.insert(valores);
+    return linha;
+}
+
+QString linhaCliente(const QVariantMap& valores) {
+    return exportacao::linhaRemessaCliente(*registro(clienteRemessa(valores)), 0);
+}
+
+QString linhaClienteRoadnet(const QVariantMap& valores) {
+    return exportacao::linhaRemessaClienteRoadnet(*registro(clienteRemessa(valores)), 0);
+}
+
+QString partePedido(const QVariantMap& valores) {
+    return exportacao::parteRemessaPedido(*registro(pedidoRemessa(valores)), 0);
+}
+
+QString linhaGenerica(const QVariantMap& valores) {
+    return exportacao::linhaClienteGenerico(
+        *exportacao::clienteRoteirizador(*registro(linhaPendente(valores)), 0));
+}
+
+// A client or representative named with a character outside the Basic Multilingual Plane: the
+// line keeps its width in the bytes written, the character being one "?" in one column.
+TEST(RemessaLinhas, ACharacterOutsideTheBasicPlaneIsOneColumnAndOneQuestionMark) {
+    const QVariantMap nome{{"RAZAO_SOCIAL", QString::fromUtf8("Padaria 😀 Feliz Ltda")}};
+    const QVariantMap representante{{"NOME_REPRESENTANTE", nome.first()}};
+    struct Caso {
+        const char* arquivo;
+        QString linha;
+        int largura, coluna, tamanho; // the line's bytes; the name's column (from 0) and width
+    };
+    const Caso casos[] = {
+        {"REMESSA_CLIENTE", linhaCliente(nome), 237, 17, 30},
+        {"REMESSA_CLIENTE Roadnet", linhaClienteRoadnet(nome), 237, 17, 30},
+        {"REMESSA_PEDIDO", partePedido(representante), 118, 69, 40},
+        {"CLI", linhaGenerica(nome), 225, 15, 60},
+    };
+    for (const Caso& c : casos) {
+        const QByteArray bytes = shell::paraWindows1252(c.linha);
+        EXPECT_EQ(bytes.size(), c.largura) << c.arquivo;
+        EXPECT_EQ(bytes.mid(c.coluna, c.tamanho),
+                  QByteArray("Padaria ? Feliz Ltda").leftJustified(c.tamanho))
+            << c.arquivo;
+    }
+}
+
+// A line break (CR LF, CR or LF) or a tab in the host's texts is one blank, and a ";" inside a
+// field of a ";" file is ",": no text adds a line or a field, and the widths stay.
+TEST(RemessaLinhas, LineBreaksTabsAndSeparatorsInTheHostsTextsKeepTheFilesShape) {
+    const QVariantMap quebrado{{"RAZAO_SOCIAL", "MERCADO\r\nBOM"},
+                               {"ENDERECO", "RUA A,12\nFUNDOS"},
+                               {"BAIRRO", "VILA\tNOVA"},
+                               {"MUNICIPIO", "SAO\rPAULO"},
+                               {"CIDADE", "SAO\rPAULO"}};
+    const QVariantMap limpo{{"RAZAO_SOCIAL", "MERCADO BOM"},
+                            {"ENDERECO", "RUA A,12 FUNDOS"},
+                            {"BAIRRO", "VILA NOVA"},
+                            {"MUNICIPIO", "SAO PAULO"},
+                            {"CIDADE", "SAO PAULO"}};
+    const QVariantMap representante{{"NOME_REPRESENTANTE", "REP; LTDA\r\nFILIAL\t2"}};
+    const QVariantMap representanteLimpo{{"NOME_REPRESENTANTE", "REP; LTDA FILIAL 2"}};
+    EXPECT_EQ(linhaCliente(quebrado), linhaCliente(limpo));
+    EXPECT_EQ(linhaClienteRoadnet(quebrado), linhaClienteRoadnet(limpo));
+    EXPECT_EQ(linhaGenerica(quebrado), linhaGenerica(limpo));
+    EXPECT_EQ(partePedido(representante), partePedido(representanteLimpo));
+    EXPECT_EQ(linhaCliente(limpo).size(), 237);
+    EXPECT_EQ(linhaGenerica(limpo).size(), 225);
+
+    EXPECT_EQ(exportacao::linhaPedidoRoadnet(*registro(pedidoRemessa(representante)), 0),
+              "1001;10;1;REP, LTDA FILIAL 2;1,500;0,000;8,00");
+    const auto item = registro({{"SEQUENCIAL_PEDIDO", 1001},
+                                {"CODIGO_PRODUTO", "2;B\n"},
+                                {"PESO_BRUTO", "3.600"},
+                                {"PESO_CCO", 0},
+                                {"QUANTIDADE_CAIXA", "3.00"}});
+    EXPECT_EQ(exportacao::linhaItemRoadnet(*item, 0, 1), "1001;2,B ;3,600;0,000;3,00;1");
+    const auto produto =
+        registro({{"CODIGO_PRODUTO", 7}, {"DESCRICAO", "QUEIJO;MINAS\r\nFRESCAL\t1KG"}});
+    EXPECT_EQ(exportacao::linhaProdutoRoadnet(*produto, 0), "7;QUEIJO,MINAS FRESCAL 1KG;");
 }
 
 TEST(RemessaPathFind, ClientLineShapesEveryColumnAndRemovesAccentsAndSpecials) {

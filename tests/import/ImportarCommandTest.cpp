@@ -64,6 +64,17 @@ TEST_P(ImportarCommandTest, VisilogRoutesOfThePeriod) {
     const QString config =
         QString("[Visilog]\nEndereco=%1\nNamespace=%2\nConta=1\nLocal=001\n")
             .arg(QString::fromStdString(servico.endereco()), peers::FakeVisilogRotas::espacoNomes);
+    // A reversed period is refused before the service is asked.
+    const auto antes = fotografia();
+    const auto invertido =
+        executar({"--visilog", "--de", "31/01/2024", "--ate", "01/01/2024"}, config);
+    EXPECT_EQ(invertido.codigo, 1);
+    EXPECT_TRUE(
+        invertido.erro.contains("A data de --de (31/01/2024) é posterior à de --ate (01/01/2024)."))
+        << invertido.erro.toStdString();
+    EXPECT_EQ(servico.requestCount(), 0u);
+    EXPECT_EQ(fotografia(), antes);
+
     const auto r = executar({"--visilog", "--de", "01/01/2024", "--ate", "31/01/2024"}, config);
     // One order assigned, one reported: manifests were written.
     EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
