@@ -150,11 +150,17 @@ QString VisiLogRotasSoap::getRotasPer(const QString& seacAut, const QString& lot
                                                  {"codRota", codRota},
                                                  {"dateI", dateI},
                                                  {"dateF", dateF}});
+    // A fault may echo the request: the account's password never shows. The error keeps its
+    // kind, so that a broken envelope still fails through the import's general path.
+    const auto mascarado = [&](const QString& texto) {
+        return net::maskSecrets(texto, net::secretsIn(seacAut));
+    };
     try {
         return chamar(operacao, corpo);
+    } catch (const RespostaMalformada& erro) {
+        throw RespostaMalformada(mascarado(erro.text()));
     } catch (const shell::Erro& erro) {
-        // A fault may echo the request: the account's password never shows.
-        throw shell::Erro(net::maskSecrets(erro.text(), net::secretsIn(seacAut)));
+        throw shell::Erro(mascarado(erro.text()));
     }
 }
 
