@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
@@ -153,19 +152,11 @@ void medirGrade(const Periodo& p) {
           << Qt::endl;
 }
 
-void analisar(const db::DatabaseUrl& url) {
-    QSqlDatabase banco = db::openDatabase(url, "bench-analyze");
-    QSqlQuery(banco).exec("ANALYZE");
-    banco.close();
-}
-
 void medirBackend(const QString& nome, const QString& endereco) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     QElapsedTimer relogio;
     relogio.start();
-    devdb::initDatabase(url, true, {kPedidos, kPedidos / kPedidosPorCliente});
-    analisar(url);
-    QSqlDatabase::removeDatabase("bench-analyze");
+    devdb::initDatabase(url, true, {kPedidos, kPedidos / kPedidosPorCliente}); // analysed too
     saida << "== " << nome << ": base de demonstração (" << kPedidos << " pedidos, "
           << kPedidos / kPedidosPorCliente << " clientes) criada e analisada em "
           << QString::number(relogio.nsecsElapsed() / 1e9, 'f', 1) << " s" << Qt::endl;

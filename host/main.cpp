@@ -119,8 +119,9 @@ int runInitDb(const QCommandLineParser& args) {
     devdb::DemoOptions options;
     if (args.isSet("pedidos"))
         options.pedidos = args.value("pedidos").toInt();
-    devdb::initDatabase(db::DatabaseUrl::parse(args.value("db")), args.isSet("demo"), options);
-    std::printf("database ready: %s\n", qPrintable(db::DatabaseUrl::masked(args.value("db"))));
+    const db::DatabaseUrl url = db::DatabaseUrl::parse(args.value("db"));
+    devdb::initDatabase(url, args.isSet("demo"), options);
+    std::printf("database ready: %s\n", qPrintable(url.toString())); // without the password
     return 0;
 }
 

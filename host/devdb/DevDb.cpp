@@ -132,6 +132,8 @@ void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& opti
             if (demo) {
                 installHostPrograms(database);
                 insertDemoData(database, options);
+                // The planner's statistics of what was loaded, before any statement needs them.
+                run(database, "ANALYZE");
                 // Answer files to try an import with, beside the database file.
                 if (url.kind == db::DatabaseUrl::Kind::Sqlite)
                     writeDemoAnswerFiles(database,

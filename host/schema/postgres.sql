@@ -152,6 +152,26 @@ CREATE VIEW korva.clausula_in AS
 SELECT id, chave, numero, data, caracter FROM korva.clausula_in_dados
  WHERE sessao = korva.sessao_clausula_in()
 /
+-- Rows of ended sessions: a session whose process is no longer among the server's backends has
+-- ended. Every clear of a key list removes them too (rows that another session is removing at
+-- that moment are left to it). A later backend with the same process id keeps them until it
+-- ends in turn; they are never its own (the key holds the moment the session first asked).
+CREATE FUNCTION korva.clausula_in_remove_encerradas() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF pg_trigger_depth() = 1 THEN
+    PERFORM pg_stat_clear_snapshot();
+    DELETE FROM korva.clausula_in_dados WHERE id IN (
+      SELECT d.id FROM korva.clausula_in_dados d
+       WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
+                          WHERE a.pid::text = split_part(d.sessao, '-', 1))
+         FOR UPDATE SKIP LOCKED);
+  END IF;
+  RETURN NULL;
+END $$
+/
+CREATE TRIGGER clausula_in_encerradas AFTER DELETE ON korva.clausula_in_dados
+FOR EACH STATEMENT EXECUTE FUNCTION korva.clausula_in_remove_encerradas()
+/
 -- Session handover: the rows of the own backend session, like the key lists.
 ALTER TABLE korva.korva_session_dados ALTER COLUMN sessao SET DEFAULT korva.sessao_clausula_in()
 /

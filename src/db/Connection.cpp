@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <algorithm>
 #include <map>
@@ -54,15 +55,49 @@ QString openFailure(const DatabaseUrl& url, const QString& driverText) {
 
 } // namespace
 
+namespace {
+
+// SQLite's URI form of a file: its mode says whether a missing file may be created.
+QString sqliteUri(const QString& path, IfMissing ifMissing) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           (ifMissing == IfMissing::Create ? "?mode=rwc" : "?mode=rw");
+}
+
+void refuseMissing(const QString& path, IfMissing ifMissing) {
+    if (ifMissing == IfMissing::Refuse && !QFileInfo(path).isFile())
+        throw DbError("Arquivo de banco de dados não encontrado: " + path);
+}
+
+// The host schemas, each a file beside the main one ("PATH.KORVA_VEN").
+void attachSchemas(QSqlDatabase& database, const QString& path, IfMissing ifMissing) {
+    execOrThrow(database, "PRAGMA journal_mode=DELETE");
+    execOrThrow(database, QString("PRAGMA main.cache_size=%1").arg(kSqliteCacheKib));
+    for (const QString& schema : hostSchemas()) {
+        const QString file = path + "." + schema;
+        refuseMissing(file, ifMissing);
+        execOrThrow(database, QString("ATTACH DATABASE '%1' AS %2")
+                                  .arg(sqliteUri(file, ifMissing).replace("'", "''"), schema));
+        execOrThrow(database, QString("PRAGMA %1.cache_size=%2").arg(schema).arg(kSqliteCacheKib));
+    }
+}
+
+void discard(QSqlDatabase& database, const QString& connectionName) {
+    database.close();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+} // namespace
+
 QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName,
                           IfMissing ifMissing) {
-    if (url.kind == DatabaseUrl::Kind::Sqlite && ifMissing == IfMissing::Refuse &&
-        !QFileInfo(url.path).isFile())
-        throw DbError("Arquivo de banco de dados não encontrado: " + url.path);
+    if (url.kind == DatabaseUrl::Kind::Sqlite)
+        refuseMissing(url.path, ifMissing);
     QSqlDatabase database = QSqlDatabase::addDatabase(url.driverName(), connectionName);
     if (url.kind == DatabaseUrl::Kind::Sqlite) {
-        database.setDatabaseName(url.path);
-        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+        // Files are named as URIs, so that a file that is not there is never created.
+        database.setDatabaseName(sqliteUri(url.path, ifMissing));
+        database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_URI");
     } else {
         database.setHostName(url.host);
         database.setPort(url.port);
@@ -73,20 +108,15 @@ QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName,
     }
     if (!database.open()) {
         const QString text = openFailure(url, database.lastError().text());
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        discard(database, connectionName);
         throw DbError(text);
     }
-    if (url.kind == DatabaseUrl::Kind::Sqlite) {
-        execOrThrow(database, "PRAGMA journal_mode=DELETE");
-        execOrThrow(database, QString("PRAGMA main.cache_size=%1").arg(kSqliteCacheKib));
-        for (const QString& schema : hostSchemas()) {
-            execOrThrow(database,
-                        QString("ATTACH DATABASE '%1' AS %2")
-                            .arg(QString(url.path + "." + schema).replace("'", "''"), schema));
-            execOrThrow(database,
-                        QString("PRAGMA %1.cache_size=%2").arg(schema).arg(kSqliteCacheKib));
-        }
+    try {
+        if (url.kind == DatabaseUrl::Kind::Sqlite)
+            attachSchemas(database, url.path, ifMissing);
+    } catch (...) {
+        discard(database, connectionName);
+        throw;
     }
     return database;
 }

@@ -75,8 +75,9 @@ class Connection {
 };
 
 // Opens a database of the given URL under a Qt connection name; on SQLite the host schemas are
-// attached files beside the main one ("PATH.KORVA_VEN"). A SQLite file that does not exist is
-// refused (and nothing is created) unless the database is being created. A PostgreSQL server
+// attached files beside the main one ("PATH.KORVA_VEN"). A SQLite file that does not exist, the
+// main one or a schema file, is refused by its name (and nothing is created) unless the
+// database is being created. A PostgreSQL server
 // has the URL's connect time-out to answer. Throws DbError.
 enum class IfMissing { Refuse, Create };
 QSqlDatabase openDatabase(const DatabaseUrl& url, const QString& connectionName,

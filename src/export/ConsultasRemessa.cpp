@@ -9,9 +9,8 @@ namespace exportacao {
 
 namespace {
 
-const QString kPedidosMarcados =
-    "P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1) "
-    "AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+const QString kPedidosMarcados = "P.SEQUENCIAL_PEDIDO IN (" + shell::sqlNumerosDaLista(1) +
+                                 ") AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
 // "x or y": x when it is neither null nor 0, else y.
 QString ou(const QString& x, const QString& y) {
@@ -169,7 +168,9 @@ QString sqlRemessaVeiculo(const db::Dialect& d) {
            d.fixedDecimals("E.CAPACIDADE_M3", 2) +
            ", '.', '') AS CAPACIDADE_M3 "
            "FROM KORVA_FRO.EQUIPAMENTO E "
-           "WHERE E.CODIGO_EQUIPAMENTO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2) "
+           "WHERE E.CODIGO_EQUIPAMENTO IN (" +
+           shell::sqlNumerosDaLista(2) +
+           ") "
            "AND E.ATIVO_INATIVO = 'A' ORDER BY NUMERO_PLACA";
 }
 

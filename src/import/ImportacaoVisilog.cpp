@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "import/LeitorVisilog.h"
+#include "shell/ExpressoesSql.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 
@@ -88,8 +89,8 @@ void abrirInconsistenciasVisilog(db::Dataset& qryInconsistencias) {
     qryInconsistencias.setSql(
         "SELECT ID_INCONSISTENCIA, SEQUENCIAL_PEDIDO, PLACA, "
         "DESCRICAO_INCONSISTENCIA FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS "
-        "WHERE ID_INCONSISTENCIA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN "
-        "WHERE CHAVE = 1) ORDER BY SEQUENCIAL_PEDIDO");
+        "WHERE ID_INCONSISTENCIA IN (" +
+        shell::sqlNumerosDaLista(1) + ") ORDER BY SEQUENCIAL_PEDIDO");
     qryInconsistencias.open();
 }
 

@@ -6,7 +6,7 @@ namespace shell {
 
 // Installation settings of the plug-in: an INI file beside the library ("roteirizacao.ini"),
 // or the file named by the environment variable ROTEIRIZACAO_CONFIG. Keys are "Group/Name",
-// e.g. "Banco/SenhaPapel", "Visilog/Endereco", "Trafegus/CodigoAplicacao".
+// e.g. "Visilog/Endereco", "Trafegus/CodigoAplicacao".
 class Configuracao {
   public:
     static QString caminho();

@@ -37,7 +37,21 @@ TDataModule_Library::~TDataModule_Library() {
     definirTextosGrid({});
     retirarTradutores();
     Database1.setAfterConnect({});
+    esvaziarListas();
     Database1.disconnect();
+}
+
+// The key lists the plug-in fills (1 the marked orders or an import's inconsistencies, 2 the
+// vehicles or an import's manifests, 3 the product families or a route's orders, 4 the product
+// groups) end with the library, so none outlives its session; the host's own keys stay. A
+// session that is gone has no lists left, and nothing may leave a destructor.
+void TDataModule_Library::esvaziarListas() noexcept {
+    if (!Database1.isConnected())
+        return;
+    try {
+        db::execute("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE IN (1, 2, 3, 4)", {}, Database1);
+    } catch (...) {
+    }
 }
 
 // The grid texts: an INI file with one section per language index ("[1]", "[2]", ...) of
@@ -83,10 +97,8 @@ void habilitarPapel(db::Connection& connection, const QString& papel) {
     const db::Dialect& dialect = connection.dialect();
     const QString habilitar = dialect.enableRole(papel);
     if (habilitar.isEmpty())
-        return; // a server without roles needs neither the role nor its password
-    // The installation must hold the role's password; PostgreSQL itself enables a role by
-    // membership, so the value is not sent.
-    Configuracao::valor("Banco/SenhaPapel");
+        return; // a server without roles needs no role
+    // PostgreSQL enables a role by membership: no password is asked for or sent.
     if (db::scalar(dialect.roleLookup(), {{"role", papel}}, connection).toInt() == 0)
         throw Erro(
             QCoreApplication::translate("korva", "O servidor de banco de dados não tem o papel %1.")

@@ -45,6 +45,7 @@ class TDataModule_Library {
 
   private:
     void DataModuleCreate(const QString& pastaExecutavel);
+    void esvaziarListas() noexcept;
     void instalarTradutor(const QString& arquivo);
     void retirarTradutores();
 
@@ -53,8 +54,8 @@ class TDataModule_Library {
     QMap<QString, QString> textosGrid_;
 };
 
-// Enables the database role for the connection where the server has roles (its password must
-// then be in the installation settings); a role the server lacks is an Erro naming it.
+// Enables the database role for the connection where the server has roles (by membership, so
+// no password is needed); a role the server lacks is an Erro naming it.
 void habilitarPapel(db::Connection& connection, const QString& papel);
 
 // Converts a parameter text to an integer (or a number) with a default for absent, empty or

@@ -15,4 +15,9 @@ QString sqlEnderecoComNumero(const QString& endereco, const QString& numero) {
         .arg(a, n);
 }
 
+QString sqlNumerosDaLista(int chave) {
+    return QString("SELECT CAST(NUMERO AS BIGINT) FROM KORVA.CLAUSULA_IN WHERE CHAVE = %1")
+        .arg(chave);
+}
+
 } // namespace shell

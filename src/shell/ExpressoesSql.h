@@ -14,4 +14,9 @@ QString sqlSemCedilhaTil(const QString& texto);
 // address is too long).
 QString sqlEnderecoComNumero(const QString& endereco, const QString& numero);
 
+// The numbers of one key list of the session as whole numbers, for "column IN (...)" against
+// a whole-number key column: compared as the column's own type, the server reaches the rows
+// through the column's index.
+QString sqlNumerosDaLista(int chave);
+
 } // namespace shell

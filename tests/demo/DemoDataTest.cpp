@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <map>
 
@@ -260,6 +262,28 @@ TEST_P(DemoDataTest, SameOptionsGiveTheSameRows) {
                 break;
             }
     }
+}
+
+// A demo database is ready for the planner: the statistics of what was loaded are there.
+TEST_P(DemoDataTest, ADemoDatabaseIsAnalysed) {
+    devdb::initDatabase(db::DatabaseUrl::parse(url()), true, {40});
+    QSqlDatabase database = db::openDatabase(db::DatabaseUrl::parse(url()), "demo-analysed");
+    {
+        QSqlQuery query(database);
+        ASSERT_TRUE(
+            query.exec(backend() == testsupport::Backend::Sqlite
+                           ? "SELECT COUNT(DISTINCT UPPER(tbl)) FROM KORVA_VEN.sqlite_stat1 "
+                             "WHERE UPPER(tbl) IN ('PEDIDO', 'ITEM_PEDIDO')"
+                           : "SELECT COUNT(*) FROM pg_class WHERE reltuples > 0 AND "
+                             "oid IN ('korva_ven.pedido'::regclass, "
+                             "'korva_ven.item_pedido'::regclass)"))
+            << query.lastError().text().toStdString();
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 2);
+    }
+    database.close();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase("demo-analysed");
 }
 
 KORVA_BOTH_BACKENDS(DemoDataTest);

@@ -10,8 +10,9 @@ namespace {
 // Another session on the same database, as a second user of the host would have.
 class OtherSession {
   public:
-    explicit OtherSession(const QString& url) {
-        database_ = db::openDatabase(db::DatabaseUrl::parse(url), kName);
+    explicit OtherSession(const QString& url, QString name = "korva-test-other-session")
+        : name_(std::move(name)) {
+        database_ = db::openDatabase(db::DatabaseUrl::parse(url), name_);
         devdb::installHostPrograms(database_);
         connection().attach(database_);
     }
@@ -19,12 +20,12 @@ class OtherSession {
         connection().detach();
         database_.close();
         database_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(kName);
+        QSqlDatabase::removeDatabase(name_);
     }
-    db::Connection& connection() { return db::Connection::named(kName); }
+    db::Connection& connection() { return db::Connection::named(name_); }
 
   private:
-    static constexpr const char* kName = "korva-test-other-session";
+    QString name_;
     QSqlDatabase database_;
 };
 
@@ -100,6 +101,30 @@ TEST_P(KeyList, RestrictsAQueryThroughASubSelect) {
                    "SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1)")
             .toInt(),
         4);
+}
+
+// A session that ended without clearing its lists (its process ended) leaves its rows to the
+// next clear of any session; a live session keeps its rows.
+TEST_P(KeyList, RowsOfAnEndedSessionGoWithTheNextClear) {
+    if (backend() != testsupport::Backend::Postgres)
+        GTEST_SKIP() << "a SQLite session is a connection of its own process";
+    OtherSession live(url(), "korva-test-live-session");
+    file(1, "NUMERO", "40", live.connection());
+    {
+        OtherSession ended(url());
+        file(1, "NUMERO", "50", ended.connection());
+        file(2, "CARACTER", "X", ended.connection());
+        const QVariant pid = db::scalar("SELECT pg_backend_pid()", {}, ended.connection());
+        // Ended from outside, as a lost connection or a killed host ends it; the call returns
+        // once the process is gone.
+        ASSERT_TRUE(
+            db::scalar("SELECT pg_terminate_backend(:pid, 60000)", {{"pid", pid}}).toBool());
+    }
+    file(1, "NUMERO", "60");
+    EXPECT_EQ(count("KORVA.CLAUSULA_IN_DADOS"), 4);
+    clear(1);
+    EXPECT_EQ(count("KORVA.CLAUSULA_IN_DADOS"), 1);
+    EXPECT_EQ(numbers(1, live.connection()), "40");
 }
 
 TEST_P(KeyList, RowsFiledInARolledBackTransactionAreGone) {

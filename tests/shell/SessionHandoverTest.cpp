@@ -5,12 +5,14 @@
 #include "shell/Configuracao.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/Erro.h"
+#include "shell/QueryHelpers.h"
 #include "shell/Relogio.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -131,12 +133,24 @@ TEST_P(SessionHandoverTest, ModalConsoleOpensWhenClocksAgree) {
     EXPECT_TRUE(person.texts("warning").isEmpty());
 }
 
-// Connecting by itself: the role (and its password from the settings) where the server has
-// roles, session settings, default company. SQLite has no roles and needs no settings file.
+// The library's key lists end with it; a list of the host under another key stays.
+TEST_P(SessionHandoverTest, LibExitEmptiesTheLibrarysKeyListsOfTheSession) {
+    ASSERT_EQ(Biblioteca::DBSync(hostSession()), 0);
+    for (int chave : {1, 2, 3, 4, 7})
+        InsereClausulaIn(chave, chave * 10);
+    Biblioteca::LibExit();
+    QSqlQuery chaves("SELECT CHAVE, NUMERO FROM KORVA.CLAUSULA_IN", hostSession());
+    QStringList restantes;
+    while (chaves.next())
+        restantes << chaves.value(0).toString() + "=" + QString::number(chaves.value(1).toInt());
+    EXPECT_EQ(restantes, QStringList{"7=70"});
+}
+
+// Connecting by itself: the role where the server has roles, session settings, default
+// company. The role is enabled by membership: neither backend needs a settings file.
 TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndTheRoleWhereThereIsOne) {
     QTemporaryDir pasta;
-    const QString ini = pasta.filePath("roteirizacao.ini");
-    qputenv("ROTEIRIZACAO_CONFIG", ini.toUtf8());
+    qputenv("ROTEIRIZACAO_CONFIG", pasta.filePath("roteirizacao.ini").toUtf8());
     db::Connection& own = db::Connection::named("own");
     own.setAfterConnect(
         [](db::Connection& c) { Biblioteca::dataModule()->Database1AfterConnect(c); });
@@ -149,19 +163,6 @@ TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndTheRoleWhereT
                           {}, own)
             .toInt();
     };
-    if (backend() == testsupport::Backend::Postgres) {
-        try {
-            own.connect();
-            FAIL() << "enabled the role without its password in the settings";
-        } catch (const Erro& e) {
-            EXPECT_TRUE(e.text().contains("Banco/SenhaPapel")) << e.text().toStdString();
-            EXPECT_TRUE(e.text().contains(ini)) << e.text().toStdString();
-        }
-        QFile arquivo(ini);
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
-        arquivo.close();
-    }
     own.connect();
     EXPECT_EQ(empresa(), 4);
     if (backend() == testsupport::Backend::Postgres) {
@@ -180,11 +181,6 @@ TEST_P(SessionHandoverTest, ConnectingByItselfSetsDefaultCompanyAndTheRoleWhereT
 TEST_P(SessionHandoverTest, EnablingARoleTheServerLacksNamesTheRole) {
     if (backend() != testsupport::Backend::Postgres)
         GTEST_SKIP() << "SQLite has no roles";
-    QTemporaryFile ini;
-    ASSERT_TRUE(ini.open());
-    ini.write("[Banco]\nSenhaPapel=ABCDEFGHIJKLMNOPQRSTUVWXYZ123\n");
-    ini.flush();
-    qputenv("ROTEIRIZACAO_CONFIG", ini.fileName().toUtf8());
     const QString antes = db::scalar("SELECT CAST(CURRENT_USER AS TEXT)").toString();
     try {
         habilitarPapel(connection(), "KORVA_PAPEL_AUSENTE");
@@ -193,7 +189,6 @@ TEST_P(SessionHandoverTest, EnablingARoleTheServerLacksNamesTheRole) {
         EXPECT_TRUE(e.text().contains("KORVA_PAPEL_AUSENTE")) << e.text().toStdString();
     }
     EXPECT_EQ(db::scalar("SELECT CAST(CURRENT_USER AS TEXT)").toString(), antes);
-    qunsetenv("ROTEIRIZACAO_CONFIG");
 }
 
 TEST(ClockCheckTest, ThreeHoursEitherWayIsTheBound) {
