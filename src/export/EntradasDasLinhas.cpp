@@ -85,10 +85,11 @@ namespace {
 
 // The address of a tracker entry (order or client): the number is cut to 15 on a re-send only.
 template <class T> void preencherEndereco(T& e, const db::Dataset& l, int r, bool reenvio) {
-    e.FEndereco = texto(l, r, "ENDERECO").left(50);
-    e.FNumero = reenvio ? texto(l, r, "NUMERO").left(15) : texto(l, r, "NUMERO");
-    e.FBairro = texto(l, r, "BAIRRO").left(30);
-    e.FCidade = texto(l, r, "CIDADE").left(30);
+    e.FEndereco = shell::PrimeirosCaracteres(texto(l, r, "ENDERECO"), 50);
+    e.FNumero =
+        reenvio ? shell::PrimeirosCaracteres(texto(l, r, "NUMERO"), 15) : texto(l, r, "NUMERO");
+    e.FBairro = shell::PrimeirosCaracteres(texto(l, r, "BAIRRO"), 30);
+    e.FCidade = shell::PrimeirosCaracteres(texto(l, r, "CIDADE"), 30);
     e.FEstadoUF = texto(l, r, "UF");
     e.FCEP = texto(l, r, "CEP");
 }
@@ -99,7 +100,7 @@ std::unique_ptr<TPedidoRastreador> pedidoRastreador(const db::Dataset& l, int r,
     auto e = std::make_unique<TPedidoRastreador>();
     e->FDocumento = texto(l, r, "SEQUENCIAL_PEDIDO");
     e->FCNPJCliente = texto(l, r, "CODIGO_CLIENTE");
-    e->FNome = texto(l, r, "NOME_FANTAZIA").left(50);
+    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "NOME_FANTAZIA"), 50);
     e->FDTPrevistaOperacao = l.value(r, "DATA_ENTREGA").toDateTime();
     e->FPeso = numero(l, r, "TOTAL_PESO");
     e->FVolume = numero(l, r, "TOTAL_QTDE");
@@ -116,10 +117,10 @@ std::unique_ptr<TClienteRastreador> clienteRastreador(const db::Dataset& l, int 
     auto e = std::make_unique<TClienteRastreador>();
     e->FIDEntrada = idEntrada;
     e->FCNPJ = texto(l, r, "CODIGO_CLIENTE");
-    e->FNome = texto(l, r, "RAZAO_SOCIAL").left(50);
+    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "RAZAO_SOCIAL"), 50);
     preencherEndereco(*e, l, r, reenvio);
     e->FCodRegiao = texto(l, r, "SEQUENCIAL_REGIAO_VENDA");
-    e->FDescRegiao = texto(l, r, "NOME").left(30);
+    e->FDescRegiao = shell::PrimeirosCaracteres(texto(l, r, "NOME"), 30);
     e->FSituacaoIntegracao = "E";
     return e;
 }

@@ -76,10 +76,14 @@ qsizetype ContaCaracteres(const QString& texto) {
     return caracteres;
 }
 
+QString PrimeirosCaracteres(const QString& texto, int n) {
+    return texto.left(fimDosCaracteres(texto, n));
+}
+
 QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes) {
     const qsizetype caracteres = ContaCaracteres(texto);
     if (caracteres >= n)
-        return texto.left(fimDosCaracteres(texto, n));
+        return PrimeirosCaracteres(texto, n);
     const QString falta(n - caracteres, enchimento);
     return antes ? falta + texto : texto + falta;
 }

@@ -25,6 +25,10 @@ QString TrocaCaractere(const QString& texto, QChar procurado, QChar substituto);
 // UTF-16 surrogate pair) is one, as it is one "?" in the planners' files.
 qsizetype ContaCaracteres(const QString& texto);
 
+// The first n characters of the text, counted as ContaCaracteres counts them: a surrogate pair
+// is never split.
+QString PrimeirosCaracteres(const QString& texto, int n);
+
 // The text filled with enchimento up to n characters (before it when antes, else after it),
 // then cut to its first n characters. Characters are counted as ContaCaracteres counts them, so
 // that a surrogate pair is one column and is never split.
