@@ -7,12 +7,15 @@
 //     any other CNPJConsCad:   status 111, cSit 1 (enabled)
 //   Pathfind monitoring  http://127.0.0.1:18083 (see FakePathfindMonitor.h; the demo account's
 //     credentials; a release query answers PENDING once per route, then DONE)
+//   Trafegus             http://127.0.0.1:18082 (see FakeTrafegus.h; the demo account's
+//     credentials and application code 101)
 //   Visilog routes service http://127.0.0.1:18084/ (any path; the demo settings name it)
 //     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
 //     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
 
 #include "peers/FakeEdocManager.h"
 #include "peers/FakePathfindMonitor.h"
+#include "peers/FakeTrafegus.h"
 #include "peers/FakeVisilogRotas.h"
 
 #include <csignal>
@@ -38,6 +41,8 @@ int main() {
     try {
         peers::FakeEdocManager edocManager(18080);
         std::printf("e-document manager on %s\n", edocManager.baseUrl().c_str());
+        peers::FakeTrafegus trafegus(18082);
+        std::printf("Trafegus on %s\n", trafegus.baseUrl().c_str());
         peers::FakePathfindMonitor pathfindMonitor(18083);
         std::printf("Pathfind monitoring on %s\n", pathfindMonitor.baseUrl().c_str());
         peers::FakeVisilogRotas visilog(18084);

@@ -24,10 +24,6 @@
         <translation>Error executing </translation>
     </message>
     <message>
-        <source>Código de aplicação Trafegus inválido nas configurações: </source>
-        <translation>Invalid Trafegus application code in the settings: </translation>
-    </message>
-    <message>
         <source>Endereço inválido: </source>
         <translation>Invalid address: </translation>
     </message>
@@ -214,6 +210,166 @@
     <message>
         <source>Atenção, romaneio %1 sem pedidos.</source>
         <translation>Attention, manifest %1 has no orders.</translation>
+    </message>
+    <message>
+        <source>Configuração "%1" inválida no arquivo %2: "%3" não tem três dígitos.</source>
+        <translation>Setting "%1" is invalid in file %2: "%3" does not have three digits.</translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Looking up vehicle</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - </source>
+        <translation>Attention! Vehicle lookup failed - </translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehicle found, starting vehicle update</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehicle not found, starting vehicle registration</translation>
+    </message>
+    <message>
+        <source>Enviando veículo</source>
+        <translation>Sending vehicle</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Veículo - </source>
+        <translation>Attention! Sending the vehicle failed - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>Vehicle sent successfully!</translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Looking up driver</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - </source>
+        <translation>Attention! Driver lookup failed - </translation>
+    </message>
+    <message>
+        <source>Motorista encontrado, iniciando atualização do motorista</source>
+        <translation>Driver found, starting driver update</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Driver not found, starting driver registration</translation>
+    </message>
+    <message>
+        <source>Enviando Motorista</source>
+        <translation>Sending driver</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - </source>
+        <translation>Attention! Sending the driver failed - </translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>Driver sent successfully!</translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Looking up assistant</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - </source>
+        <translation>Attention! Assistant lookup failed - </translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Assistant found, starting assistant update</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Assistant not found, starting assistant registration</translation>
+    </message>
+    <message>
+        <source>Enviando ajudante</source>
+        <translation>Sending assistant</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ajudante - </source>
+        <translation>Attention! Sending the assistant failed - </translation>
+    </message>
+    <message>
+        <source>Ajudante enviado com sucesso!</source>
+        <translation>Assistant sent successfully!</translation>
+    </message>
+    <message>
+        <source>Buscando Transportador</source>
+        <translation>Looking up carrier</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Transportador - </source>
+        <translation>Attention! Carrier lookup failed - </translation>
+    </message>
+    <message>
+        <source>Transportador encontrado</source>
+        <translation>Carrier found</translation>
+    </message>
+    <message>
+        <source>Transportador não encontrado, iniciando inclusão do transportador</source>
+        <translation>Carrier not found, starting carrier registration</translation>
+    </message>
+    <message>
+        <source>Enviando Transportador</source>
+        <translation>Sending carrier</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Transportador - </source>
+        <translation>Attention! Sending the carrier failed - </translation>
+    </message>
+    <message>
+        <source>Transportador enviado com sucesso!</source>
+        <translation>Carrier sent successfully!</translation>
+    </message>
+    <message>
+        <source>Falha! </source>
+        <translation>Failure! </translation>
+    </message>
+    <message>
+        <source>Código Trafegus inválido: </source>
+        <translation>Invalid Trafegus code: </translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Sending trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - </source>
+        <translation>Attention! Sending the trip failed - </translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>Trip sent successfully!</translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem</source>
+        <translation>Confirming trip</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucesso!</source>
+        <translation>Trip confirmed successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - </source>
+        <translation>Attention! Confirming the trip failed - </translation>
+    </message>
+    <message>
+        <source>CancelarViagem</source>
+        <translation>Cancel trip</translation>
+    </message>
+    <message>
+        <source>Viagem Cancelada com sucesso!</source>
+        <translation>Trip cancelled successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no cancelamento da viagem - </source>
+        <translation>Attention! Cancelling the trip failed - </translation>
     </message>
 </context>
 </TS>

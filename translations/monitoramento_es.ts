@@ -24,10 +24,6 @@
         <translation>Error al ejecutar </translation>
     </message>
     <message>
-        <source>Código de aplicação Trafegus inválido nas configurações: </source>
-        <translation>Código de aplicación Trafegus inválido en la configuración: </translation>
-    </message>
-    <message>
         <source>Endereço inválido: </source>
         <translation>Dirección inválida: </translation>
     </message>
@@ -214,6 +210,166 @@
     <message>
         <source>Atenção, romaneio %1 sem pedidos.</source>
         <translation>Atención, manifiesto %1 sin pedidos.</translation>
+    </message>
+    <message>
+        <source>Configuração "%1" inválida no arquivo %2: "%3" não tem três dígitos.</source>
+        <translation>Configuración "%1" inválida en el archivo %2: "%3" no tiene tres dígitos.</translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Buscando vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - </source>
+        <translation>¡Atención! Fallo en la búsqueda de vehículo - </translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehículo no encontrado, iniciando inclusión del vehículo</translation>
+    </message>
+    <message>
+        <source>Enviando veículo</source>
+        <translation>Enviando vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Veículo - </source>
+        <translation>¡Atención! Fallo en el envío de vehículo - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>¡Vehículo enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Buscando conductor</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - </source>
+        <translation>¡Atención! Fallo en la búsqueda de conductor - </translation>
+    </message>
+    <message>
+        <source>Motorista encontrado, iniciando atualização do motorista</source>
+        <translation>Conductor encontrado, iniciando actualización del conductor</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
+    </message>
+    <message>
+        <source>Enviando Motorista</source>
+        <translation>Enviando conductor</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - </source>
+        <translation>¡Atención! Fallo en el envío del conductor - </translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>¡Conductor enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Buscando ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - </source>
+        <translation>¡Atención! Fallo en la búsqueda del ayudante - </translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Ayudante no encontrado, iniciando inclusión del ayudante</translation>
+    </message>
+    <message>
+        <source>Enviando ajudante</source>
+        <translation>Enviando ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ajudante - </source>
+        <translation>¡Atención! Fallo en el envío del ayudante - </translation>
+    </message>
+    <message>
+        <source>Ajudante enviado com sucesso!</source>
+        <translation>¡Ayudante enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Buscando Transportador</source>
+        <translation>Buscando transportista</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Transportador - </source>
+        <translation>¡Atención! Fallo en la búsqueda del transportista - </translation>
+    </message>
+    <message>
+        <source>Transportador encontrado</source>
+        <translation>Transportista encontrado</translation>
+    </message>
+    <message>
+        <source>Transportador não encontrado, iniciando inclusão do transportador</source>
+        <translation>Transportista no encontrado, iniciando inclusión del transportista</translation>
+    </message>
+    <message>
+        <source>Enviando Transportador</source>
+        <translation>Enviando transportista</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Transportador - </source>
+        <translation>¡Atención! Fallo en el envío del transportista - </translation>
+    </message>
+    <message>
+        <source>Transportador enviado com sucesso!</source>
+        <translation>¡Transportista enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Falha! </source>
+        <translation>¡Fallo! </translation>
+    </message>
+    <message>
+        <source>Código Trafegus inválido: </source>
+        <translation>Código Trafegus inválido: </translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Enviando viaje</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - </source>
+        <translation>¡Atención! Fallo en el envío del viaje - </translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>¡Viaje enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem</source>
+        <translation>Efectuando viaje</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucesso!</source>
+        <translation>¡Viaje efectuado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - </source>
+        <translation>¡Atención! Fallo en la efectuación del viaje - </translation>
+    </message>
+    <message>
+        <source>CancelarViagem</source>
+        <translation>Cancelar viaje</translation>
+    </message>
+    <message>
+        <source>Viagem Cancelada com sucesso!</source>
+        <translation>¡Viaje cancelado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no cancelamento da viagem - </source>
+        <translation>¡Atención! Fallo en la cancelación del viaje - </translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,8 @@ void insertProdutos(DemoContext& context);
 void insertVeiculos(DemoContext& context);
 void insertContasIntegracao(DemoContext& context);
 void insertPedidos(DemoContext& context, const DemoCompany& company, int count);
-// A manifest of the main company ready for trip monitoring (after the orders).
+// Manifests of the main company (Pathfind) and of the Trafegus company ready for trip
+// monitoring (after the orders).
 void insertRomaneioMonitoramento(DemoContext& context);
 
 } // namespace devdb::demo

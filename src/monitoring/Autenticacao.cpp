@@ -103,6 +103,8 @@ bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
     if (letra != "P" && letra != "X") {
         const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(AIdAPI, ARecurso);
         cliente_.usarBasico(p->usuario, p->senha);
+        // The Authorization header's value, should a peer echo it.
+        segredos_ << QString::fromLatin1((p->usuario + ":" + p->senha).toUtf8().toBase64());
         return true;
     }
     bool resultado = true;

@@ -9,10 +9,13 @@
 namespace monitoring {
 
 QByteArray codigoAplicacaoTrafegus() {
-    const QString codigo = shell::Configuracao::valor("Trafegus/CodigoAplicacao").trimmed();
+    const QString chave = "Trafegus/CodigoAplicacao";
+    const QString codigo = shell::Configuracao::valor(chave).trimmed();
     static const QRegularExpression tresDigitos("^[0-9]{3}$");
     if (!tresDigitos.match(codigo).hasMatch())
-        throw shell::Erro(tr("Código de aplicação Trafegus inválido nas configurações: ") + codigo);
+        throw shell::Erro(tr("Configuração \"%1\" inválida no arquivo %2: \"%3\" não tem três "
+                             "dígitos.")
+                              .arg(chave, shell::Configuracao::caminho(), codigo));
     return codigo.toLatin1();
 }
 

@@ -23,7 +23,9 @@ QString nomeCor(Cor cor) {
 }
 
 MonitoramentoViagens::MonitoramentoViagens()
-    : parametros_(std::make_unique<db::Dataset>()), romaneio_(std::make_unique<db::Dataset>()) {}
+    : parametros_(std::make_unique<db::Dataset>()), romaneio_(std::make_unique<db::Dataset>()),
+      ajudantes_(std::make_unique<db::Dataset>()),
+      viagemTrafegus_(std::make_unique<db::Dataset>()) {}
 
 MonitoramentoViagens::~MonitoramentoViagens() = default;
 
@@ -48,6 +50,8 @@ void MonitoramentoViagens::FormShow() {
         vIdApi = parametros_->field("id_api_ravex").toInt();
     if (letra != "X" || vForm == "Faturamento")
         abrirRomaneio();
+    if (letra == "T")
+        abrirDadosTrafegus();
 }
 
 void MonitoramentoViagens::abrirRomaneio() {
@@ -140,7 +144,7 @@ void MonitoramentoViagens::OperacaoEnvia(const QString& letra, int idApi) {
         if (ConfirmarCarregamento(idApi, "confirmarCarregamento"))
             LiberarViagem(idApi, "consultarliberacaoViagem");
     } else if (letra == "T") {
-        naoDisponivel("Trafegus", actionButton);
+        enviarViagemTrafegus(idApi);
     } else if (letra == "X") {
         naoDisponivel("Ravex", actionButton);
     }
@@ -155,7 +159,7 @@ void MonitoramentoViagens::OperacaoResolve(const QString& letra, int idApi) {
         else if (estadoValidado_ == 2)
             ConsultarLiberacaoViagem(idApi, "consultaliberacaoViagem");
     } else if (letra == "T" && estadoValidado_ == 1) {
-        naoDisponivel("Trafegus", actionButton);
+        AtualizarViagem(idApi, "AtualizarViagem");
     }
 }
 
@@ -165,7 +169,7 @@ void MonitoramentoViagens::OperacaoCancela(const QString& letra, int idApi) {
     if (letra == "P")
         ReverterLiberacaoViagem(idApi, "reverterliberacaoViagem");
     else if (letra == "T" && (estadoValidado_ == 1 || estadoValidado_ == 2))
-        naoDisponivel("Trafegus", actionButton);
+        CancelarViagem(idApi, "cancelarViagem");
     else if (letra == "X")
         naoDisponivel("Ravex", actionButton);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -71,6 +72,8 @@ class MonitoramentoViagens {
     // Datasets (opened by FormShow and the validation).
     db::Dataset* Q_Parametros() const { return parametros_.get(); }
     db::Dataset* Q_Romaneio() const { return romaneio_.get(); }
+    db::Dataset* Q_BuscaAjudanteRomaneio() const { return ajudantes_.get(); }
+    db::Dataset* Q_InserirViagemTrafegus() const { return viagemTrafegus_.get(); }
 
     // The company's monitoring letter ("P", "T", "X"; empty when not set).
     QString layoutIntegracao() const;
@@ -99,6 +102,19 @@ class MonitoramentoViagens {
     bool LiberarViagem(int idApi, const QString& recurso);
     bool ConsultarLiberacaoViagem(int idApi, const QString& recurso);
     bool ReverterLiberacaoViagem(int idApi, const QString& recurso);
+
+    // Trafegus service operations.
+    bool BuscarVeiculoTrafegus(int idApi, const QString& recurso);
+    bool EnviarVeiculoTrafegus(int idApi, const QString& recurso);
+    bool BuscarMotorista(int idApi, const QString& recurso);
+    bool EnviarMotorista(int idApi, const QString& recurso);
+    bool BuscarAjudante(int idApi, const QString& recurso);
+    bool EnviarAjudante(int idApi, const QString& recurso);
+    bool BuscarTransportador(int idApi, const QString& recurso);
+    bool EnviarTransportador(int idApi, const QString& recurso);
+    bool InserirViagem(int idApi, const QString& recurso);
+    bool AtualizarViagem(int idApi, const QString& recurso);
+    bool CancelarViagem(int idApi, const QString& recurso);
 
     // Records an exchange with the secrets of the account masked.
     void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
@@ -136,6 +152,49 @@ class MonitoramentoViagens {
                              const QString& linha);
     void naoDisponivel(const QString& servico, const QString& operacao);
 
+    // Trafegus frame: a look-up (the code found, empty when not found), a creation (true when
+    // the answer carried the new code) and a change of the trip's status.
+    struct BuscaTrafegus {
+        const char* inicio;
+        QString valor; // appended to the address
+        QString identificador;
+        QString chave;
+        const char* falha;
+    };
+    struct CriacaoTrafegus {
+        const char* inicio;
+        const char* lista;
+        Json objeto;
+        const char* membroCodigo;
+        QString identificador;
+        QString chave;
+        QString chaveRecusa;
+        const char* falha;
+        bool erroEmLista;                    // the answer's error member must be a list
+        bool recusaEncerra;                  // a refusal sets vErro
+        std::function<void(qint64)> guardar; // stores the new code
+        const char* sucesso;
+    };
+    struct MudancaTrafegus {
+        const char* inicio;
+        int novoStatus;
+        int estado;
+        const char* sucesso;
+        QString identificador;
+        const char* falha;
+        bool registraRecusa; // a refusal is recorded
+        bool abortar;        // a failed exchange aborts
+    };
+    QString buscarTrafegus(int idApi, const QString& recurso, const BuscaTrafegus& busca);
+    bool enviarTrafegus(int idApi, const QString& recurso, const CriacaoTrafegus& criacao);
+    bool mudarViagemTrafegus(int idApi, const QString& recurso, const MudancaTrafegus& mudanca);
+    RespostaServico trocarTrafegus(const QString& endereco, const QByteArray& metodo,
+                                   const QByteArray& corpo);
+    void enviarViagemTrafegus(int idApi);
+    void abrirDadosTrafegus();
+    // The assistant sent to Trafegus: the first one with a document, else the second; -1 none.
+    int ajudanteComDocumento() const;
+
     // Pathfind helpers.
     QString enderecoDaRota();
     QString chave() const;
@@ -144,6 +203,8 @@ class MonitoramentoViagens {
 
     std::unique_ptr<db::Dataset> parametros_;
     std::unique_ptr<db::Dataset> romaneio_;
+    std::unique_ptr<db::Dataset> ajudantes_;
+    std::unique_ptr<db::Dataset> viagemTrafegus_;
     ClienteRest cliente_;
     QList<LinhaLog> log_;
     QStringList segredos_;
