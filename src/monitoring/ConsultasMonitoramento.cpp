@@ -65,21 +65,27 @@ void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRom
     abrir(dataset, kRomaneio, chave(codigoEmpresa, sequencialRomaneio));
 }
 
-bool romaneioDaEmpresa(int codigoEmpresa, double sequencialRomaneio) {
-    return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n"
-                      "WHERE r.codigo_empresa = :codigo_empresa\n"
-                      "  AND r.sequencial_romaneio = :sequencial_romaneio",
+namespace {
+
+// Whether the company's manifest has a row, joined with what the text adds after its table.
+bool existeRomaneio(const QString& juncao, int codigoEmpresa, double sequencialRomaneio) {
+    return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n" + juncao +
+                          "WHERE r.codigo_empresa = :codigo_empresa\n"
+                          "  AND r.sequencial_romaneio = :sequencial_romaneio",
                       chave(codigoEmpresa, sequencialRomaneio))
                .toInt() > 0;
 }
 
+} // namespace
+
+bool romaneioDaEmpresa(int codigoEmpresa, double sequencialRomaneio) {
+    return existeRomaneio({}, codigoEmpresa, sequencialRomaneio);
+}
+
 bool veiculoCadastrado(int codigoEmpresa, double sequencialRomaneio) {
-    return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n"
-                      "JOIN korva_fro.equipamento e ON e.codigo_equipamento = r.codigo_veiculo\n"
-                      "WHERE r.codigo_empresa = :codigo_empresa\n"
-                      "  AND r.sequencial_romaneio = :sequencial_romaneio",
-                      chave(codigoEmpresa, sequencialRomaneio))
-               .toInt() > 0;
+    return existeRomaneio(
+        "JOIN korva_fro.equipamento e ON e.codigo_equipamento = r.codigo_veiculo\n", codigoEmpresa,
+        sequencialRomaneio);
 }
 
 int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
