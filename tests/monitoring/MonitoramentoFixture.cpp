@@ -91,41 +91,6 @@ QString MonitoramentoFixture::ponteiro(const QString& recurso) {
         .toString();
 }
 
-QStringList MonitoramentoFixture::identificadores() {
-    db::Query q("SELECT IDENTIFICADOR FROM KORVA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
-    q.exec();
-    QStringList resultado;
-    while (q.next())
-        resultado << q.value(0).toString();
-    return resultado;
-}
-
-QString MonitoramentoFixture::textoDosRegistros() {
-    db::Query q("SELECT IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
-                "MENSAGEM_RETORNO FROM KORVA_MAT.INTEGRACAO_LOG");
-    q.exec();
-    QStringList resultado;
-    while (q.next())
-        for (int c = 0; c < 6; ++c)
-            resultado << q.value(c).toString();
-    return resultado.join('\n');
-}
-
-QString MonitoramentoFixture::textoDoLog(const monitoring::MonitoramentoViagens& m) {
-    QStringList resultado;
-    for (const monitoring::LinhaLog& linha : m.linhasLog())
-        resultado << linha.texto;
-    return resultado.join('\n');
-}
-
-QStringList MonitoramentoFixture::linhas(const monitoring::MonitoramentoViagens& m, Cor cor) {
-    QStringList resultado;
-    for (const monitoring::LinhaLog& linha : m.linhasLog())
-        if (linha.cor == cor)
-            resultado << linha.texto;
-    return resultado;
-}
-
 int MonitoramentoFixture::pedidosAo(const std::string& caminho) {
     int n = 0;
     for (const peers::RecordedRequest& r : servico.requests())

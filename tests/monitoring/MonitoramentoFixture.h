@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeituraLog.h"
 #include "db/Query.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "peers/FakePathfindMonitor.h"
@@ -30,12 +31,6 @@ class MonitoramentoFixture : public testsupport::DatabaseTest {
     int estado();
     QString tokenDaConta();
     QString ponteiro(const QString& recurso);
-    // Identifiers of the log rows, oldest first.
-    QStringList identificadores();
-    // Every text column of every log row, joined.
-    QString textoDosRegistros();
-    static QString textoDoLog(const monitoring::MonitoramentoViagens& m);
-    static QStringList linhas(const monitoring::MonitoramentoViagens& m, monitoring::Cor cor);
     int pedidosAo(const std::string& caminho);
 
     testsupport::FakeInteracao pessoa;

@@ -194,44 +194,9 @@ QVariant TrafegusFixture::coluna(const QString& sql) {
     return db::scalar(sql);
 }
 
-QStringList TrafegusFixture::identificadores() {
-    db::Query q("SELECT IDENTIFICADOR FROM KORVA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
-    q.exec();
-    QStringList resultado;
-    while (q.next())
-        resultado << q.value(0).toString();
-    return resultado;
-}
-
-QString TrafegusFixture::textoDosRegistros() {
-    db::Query q("SELECT IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
-                "MENSAGEM_RETORNO FROM KORVA_MAT.INTEGRACAO_LOG");
-    q.exec();
-    QStringList resultado;
-    while (q.next())
-        for (int c = 0; c < 6; ++c)
-            resultado << q.value(c).toString();
-    return resultado.join('\n');
-}
-
 QStringList TrafegusFixture::caminhos() {
     QStringList resultado;
     for (const peers::RecordedRequest& r : servico.requests())
         resultado << QString::fromStdString(r.method + " " + r.path);
-    return resultado;
-}
-
-QString TrafegusFixture::textoDoLog(const monitoring::MonitoramentoViagens& m) {
-    QStringList resultado;
-    for (const monitoring::LinhaLog& linha : m.linhasLog())
-        resultado << linha.texto;
-    return resultado.join('\n');
-}
-
-QStringList TrafegusFixture::linhas(const monitoring::MonitoramentoViagens& m, Cor cor) {
-    QStringList resultado;
-    for (const monitoring::LinhaLog& linha : m.linhasLog())
-        if (linha.cor == cor)
-            resultado << linha.texto;
     return resultado;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeituraLog.h"
 #include "db/Query.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "peers/FakeTrafegus.h"
@@ -29,11 +30,7 @@ class TrafegusFixture : public testsupport::DatabaseTest {
     void estado(int valor, qint64 viagem = 0);
     int estado();
     QVariant coluna(const QString& sql);
-    QStringList identificadores();
-    QString textoDosRegistros();
     QStringList caminhos(); // method and path of each request to the simulator
-    static QString textoDoLog(const monitoring::MonitoramentoViagens& m);
-    static QStringList linhas(const monitoring::MonitoramentoViagens& m, monitoring::Cor cor);
 
     testsupport::FakeInteracao pessoa;
     peers::FakeTrafegus servico;
