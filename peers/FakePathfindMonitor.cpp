@@ -1,5 +1,7 @@
 #include "peers/FakePathfindMonitor.h"
 
+#include "peers/RestPeer.h"
+
 #include <nlohmann/json.hpp>
 
 namespace peers {
@@ -8,21 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ScriptedAnswer json(int status, const Json& body) {
-    return {status, body.dump(), std::chrono::milliseconds(0), "application/json"};
-}
-
 ScriptedAnswer mensagem(int status, const std::string& text) {
-    return json(status, Json{{"message", text}});
-}
-
-// "/liberarViagem/R-1" -> {"liberarViagem", "R-1"}
-std::pair<std::string, std::string> dividir(const std::string& path) {
-    const std::string semBarra = path.empty() || path[0] != '/' ? path : path.substr(1);
-    const auto barra = semBarra.find('/');
-    if (barra == std::string::npos)
-        return {semBarra, {}};
-    return {semBarra.substr(0, barra), semBarra.substr(barra + 1)};
+    return jsonAnswer(status, Json{{"message", text}});
 }
 
 // Issued tokens keep their shape, so a restarted service still knows them.
@@ -89,9 +78,9 @@ ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::millisecon
     case Falha::NaoJson:
         return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
     case Falha::ArrayJson:
-        return json(200, Json::array({Json{{"status", "DONE"}}}));
+        return jsonAnswer(200, Json::array({Json{{"status", "DONE"}}}));
     case Falha::SemMembro:
-        return json(200, Json{{"mensagem", "sem o membro esperado"}});
+        return jsonAnswer(200, Json{{"mensagem", "sem o membro esperado"}});
     case Falha::Nenhuma:
         break;
     }
@@ -99,7 +88,7 @@ ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::millisecon
 }
 
 ScriptedAnswer FakePathfindMonitor::atender(const RecordedRequest& request) {
-    const auto [nome, rota] = dividir(request.path);
+    const auto [nome, rota] = splitPath(request.path);
     {
         std::lock_guard lock(mutex_);
         const auto falha = falhas_.find(nome);
@@ -123,7 +112,7 @@ ScriptedAnswer FakePathfindMonitor::autenticar(const RecordedRequest& request) {
         return mensagem(401, "invalid credentials");
     const std::string token = kPrefixoToken + std::to_string(++emitidos_) + kSufixoToken;
     tokens_.insert(token);
-    return json(200, Json{{"token", token}, {"expiresIn", 7200}});
+    return jsonAnswer(200, Json{{"token", token}, {"expiresIn", 7200}});
 }
 
 bool FakePathfindMonitor::autorizado(const RecordedRequest& request) const {
@@ -144,17 +133,17 @@ ScriptedAnswer FakePathfindMonitor::operacao(const std::string& nome, const std:
     if (rota.empty())
         return mensagem(404, "rota não informada");
     if (nome == "consultarliberacaoViagem" || nome == "liberarViagem")
-        return json(202, Json{{"idRoute", rota}, {"status", "PENDING"}});
+        return jsonAnswer(202, Json{{"idRoute", rota}, {"status", "PENDING"}});
     if (nome == "consultaliberacaoViagem") {
         std::lock_guard lock(mutex_);
         const int vistas = consultas_[rota]++;
-        return json(200, Json{{"idRoute", rota},
-                              {"status", vistas < consultasPendentes_ ? "PENDING" : "DONE"}});
+        return jsonAnswer(200, Json{{"idRoute", rota},
+                                    {"status", vistas < consultasPendentes_ ? "PENDING" : "DONE"}});
     }
     if (nome == "reverterliberacaoViagem") {
         std::lock_guard lock(mutex_);
         consultas_.erase(rota);
-        return json(200, Json{{"idRoute", rota}, {"status", "REVERTED"}});
+        return jsonAnswer(200, Json{{"idRoute", rota}, {"status", "REVERTED"}});
     }
     return mensagem(404, "operação desconhecida");
 }

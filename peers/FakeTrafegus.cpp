@@ -1,5 +1,7 @@
 #include "peers/FakeTrafegus.h"
 
+#include "peers/RestPeer.h"
+
 #include <nlohmann/json.hpp>
 
 namespace peers {
@@ -8,48 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ScriptedAnswer json(int status, const Json& body) {
-    return {status, body.dump(), std::chrono::milliseconds(0), "application/json"};
-}
-
 ScriptedAnswer erro(int status, const std::string& mensagem) {
-    return json(status, Json{{"error", Json::array({Json{{"mensagem", mensagem}}})}});
-}
-
-// "/BuscarVeiculo/ABC1D23" -> {"BuscarVeiculo", "ABC1D23"}
-std::pair<std::string, std::string> dividir(const std::string& path) {
-    const std::string semBarra = path.empty() || path[0] != '/' ? path : path.substr(1);
-    const auto barra = semBarra.find('/');
-    if (barra == std::string::npos)
-        return {semBarra, {}};
-    return {semBarra.substr(0, barra), semBarra.substr(barra + 1)};
-}
-
-unsigned byte(char c) {
-    return static_cast<unsigned char>(c);
-}
-
-std::string base64(const std::string& texto) {
-    static const char* const alfabeto =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string saida;
-    std::size_t i = 0;
-    for (; i + 2 < texto.size(); i += 3) {
-        const unsigned bloco = byte(texto[i]) << 16 | byte(texto[i + 1]) << 8 | byte(texto[i + 2]);
-        for (int j = 18; j >= 0; j -= 6)
-            saida += alfabeto[(bloco >> j) & 63];
-    }
-    const std::size_t resto = texto.size() - i;
-    if (resto > 0) {
-        unsigned bloco = byte(texto[i]) << 16;
-        if (resto == 2)
-            bloco |= byte(texto[i + 1]) << 8;
-        saida += alfabeto[(bloco >> 18) & 63];
-        saida += alfabeto[(bloco >> 12) & 63];
-        saida += resto == 2 ? alfabeto[(bloco >> 6) & 63] : '=';
-        saida += '=';
-    }
-    return saida;
+    return jsonAnswer(status, Json{{"error", Json::array({Json{{"mensagem", mensagem}}})}});
 }
 
 struct Criacao {
@@ -123,11 +85,11 @@ long FakeTrafegus::codigoDe(const std::string& cadastro, const std::string& chav
 
 bool FakeTrafegus::autorizado(const RecordedRequest& request) const {
     std::lock_guard lock(mutex_);
-    return request.header("Authorization") == "Basic " + base64(usuario_ + ":" + senha_);
+    return request.header("Authorization") == basicAuthorization(usuario_, senha_);
 }
 
 ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
-    const auto [nome, resto] = dividir(request.path);
+    const auto [nome, resto] = splitPath(request.path);
     if (!autorizado(request))
         return erro(401, "credenciais inválidas");
     {
@@ -142,9 +104,9 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
             case Falha::NaoJson:
                 return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
             case Falha::ArrayJson:
-                return json(200, Json::array({Json{{"codigo", 1}}}));
+                return jsonAnswer(200, Json::array({Json{{"codigo", 1}}}));
             default:
-                return json(200, Json{{"error", "não é uma lista"}});
+                return jsonAnswer(200, Json{{"error", "não é uma lista"}});
             }
         }
         if (recusas_.count(nome))
@@ -164,8 +126,8 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
 ScriptedAnswer FakeTrafegus::buscar(const std::string& cadastro, const std::string& chave) {
     const long codigo = codigoDe(cadastro, chave);
     if (chave.empty() || codigo == 0)
-        return json(404, Json{{"mensagem", "Registro não encontrado"}});
-    return json(200, Json{{"codigo", codigo}});
+        return jsonAnswer(404, Json{{"mensagem", "Registro não encontrado"}});
+    return jsonAnswer(200, Json{{"codigo", codigo}});
 }
 
 ScriptedAnswer FakeTrafegus::criar(const std::string& operacao, const std::string& body) {
@@ -180,7 +142,7 @@ ScriptedAnswer FakeTrafegus::criar(const std::string& operacao, const std::strin
     std::lock_guard lock(mutex_);
     const long codigo = ++proximo_;
     cadastros_[criacao.cadastro][corpo[criacao.lista][0].value(criacao.chave, "")] = codigo;
-    return json(200, Json{{criacao.membroCodigo, codigo}});
+    return jsonAnswer(200, Json{{criacao.membroCodigo, codigo}});
 }
 
 ScriptedAnswer FakeTrafegus::inserirViagem(const std::string& body) {
@@ -191,7 +153,7 @@ ScriptedAnswer FakeTrafegus::inserirViagem(const std::string& body) {
     std::lock_guard lock(mutex_);
     const long codigo = ++proximo_;
     viagens_[codigo] = 0;
-    return json(200, Json{{"cod_viagem", codigo}});
+    return jsonAnswer(200, Json{{"cod_viagem", codigo}});
 }
 
 ScriptedAnswer FakeTrafegus::mudarStatus(const std::string& id, const std::string& body) {
@@ -212,7 +174,7 @@ ScriptedAnswer FakeTrafegus::mudarStatus(const std::string& id, const std::strin
     if (codigo <= 0)
         return erro(404, "viagem não encontrada");
     viagens_[codigo] = corpo["status_viagem"]["id_novo_status"].get<int>();
-    return json(201, Json{{"mensagem", "Status da viagem alterado"}});
+    return jsonAnswer(201, Json{{"mensagem", "Status da viagem alterado"}});
 }
 
 } // namespace peers

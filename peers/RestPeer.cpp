@@ -1,0 +1,23 @@
+#include "peers/RestPeer.h"
+
+#include <httplib.h>
+
+namespace peers {
+
+ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body) {
+    return {status, body.dump(), std::chrono::milliseconds(0), "application/json"};
+}
+
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const std::string semBarra = path.empty() || path[0] != '/' ? path : path.substr(1);
+    const auto barra = semBarra.find('/');
+    if (barra == std::string::npos)
+        return {semBarra, {}};
+    return {semBarra.substr(0, barra), semBarra.substr(barra + 1)};
+}
+
+std::string basicAuthorization(const std::string& user, const std::string& password) {
+    return httplib::make_basic_authentication_header(user, password).second;
+}
+
+} // namespace peers

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "peers/FakeHttpPeer.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+// What the REST simulators share: a JSON answer and the split of a path into its operation
+// and the value appended to it.
+namespace peers {
+
+ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body);
+
+// "/liberarViagem/R-1" -> {"liberarViagem", "R-1"}
+std::pair<std::string, std::string> splitPath(const std::string& path);
+
+// The Authorization header value of HTTP Basic for these credentials.
+std::string basicAuthorization(const std::string& user, const std::string& password);
+
+} // namespace peers
