@@ -11,10 +11,12 @@
 #include "shell/Interacao.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -70,15 +72,27 @@ int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
     return rc;
 }
 
+// Drawing the route map (--mapa) needs the fonts of a GUI application; the command line has no
+// window, so it draws on the offscreen platform unless another one is asked for.
+std::unique_ptr<QCoreApplication> aplicacao(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--mapa") {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = aplicacao(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
-        return run(app.arguments().mid(1), out, err);
+        return run(app->arguments().mid(1), out, err);
     } catch (const std::exception& e) {
         err << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;

@@ -84,5 +84,8 @@ void insertPedidos(DemoContext& context, const DemoCompany& company, int count);
 // Manifests of the main company (Pathfind) and of the Trafegus company ready for trip
 // monitoring (after the orders).
 void insertRomaneioMonitoramento(DemoContext& context);
+// Returned routes of the Pathfind and Roadnet companies, with their stored answer files (after
+// the monitoring manifests).
+void insertRoteirizados(DemoContext& context);
 
 } // namespace devdb::demo

@@ -15,6 +15,12 @@ QString codigoDoisDigitos(const db::Dialect& d, const QString& codigo) {
 
 } // namespace
 
+const char* const kSelectRetornos =
+    "SELECT R.CODIGO_EMPRESA, R.ID_RETORNO_ROTEIRIZADOR, R.DATA_IMPORTACAO, "
+    "CASE R.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'F' THEN 'Finalizado' END "
+    "SITUACAODESC, R.SITUACAO, R.ARQUIVO, R.NOME_ARQUIVO, R.INCONSISTENCIAS "
+    "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR R ";
+
 QString sqlEmpresas(const db::Dialect& d) {
     return QString(
                "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ("
@@ -29,14 +35,11 @@ QString sqlParametros() {
 }
 
 QString sqlRetornos(const db::Dialect& d) {
-    return QString("SELECT R.CODIGO_EMPRESA, R.ID_RETORNO_ROTEIRIZADOR, R.DATA_IMPORTACAO, "
-                   "CASE R.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'F' THEN 'Finalizado' END "
-                   "SITUACAODESC, R.SITUACAO, R.ARQUIVO, R.NOME_ARQUIVO, R.INCONSISTENCIAS "
-                   "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR R "
-                   "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+    return QString(kSelectRetornos) +
+           QString("WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
                    "AND R.DATA_IMPORTACAO >= :DATA_INICIAL AND %1 <= :DATA_FINAL "
                    "ORDER BY R.ID_RETORNO_ROTEIRIZADOR")
-        .arg(d.truncDay("R.DATA_IMPORTACAO"));
+               .arg(d.truncDay("R.DATA_IMPORTACAO"));
 }
 
 QString sqlProdutosCarga() {

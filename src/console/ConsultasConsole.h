@@ -23,6 +23,8 @@ QString sqlParametros();
 // qryRetorno: the returned-route records of :CODIGO_EMPRESA imported between the days
 // :DATA_INICIAL and :DATA_FINAL (both included), by record number.
 QString sqlRetornos(const db::Dialect& dialect);
+// The columns of qryRetorno up to its FROM clause (alias R), for a WHERE of one's own.
+extern const char* const kSelectRetornos;
 
 // qryProdutos: the active product groups with their families, unmarked.
 QString sqlProdutosCarga();

@@ -1,9 +1,13 @@
 #include "console/ui/PaginaRoteirizados.h"
 
 #include "console/ui/ControlesConsole.h"
+#include "db/Dataset.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridModel.h"
+#include "widgets/GridView.h"
 
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,4 +39,29 @@ PaginaRoteirizados::PaginaRoteirizados(db::Dataset* retornos, QWidget* parent) :
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(cxGridRota, 1);
     layout->addWidget(Panel1);
+
+    popupInconsistencias = new QPlainTextEdit(this);
+    popupInconsistencias->setObjectName("popupInconsistencias");
+    popupInconsistencias->setWindowFlags(Qt::Popup);
+    popupInconsistencias->setReadOnly(true);
+    popupInconsistencias->setLineWrapMode(QPlainTextEdit::NoWrap);
+    popupInconsistencias->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    popupInconsistencias->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    popupInconsistencias->resize(800, 200);
+    connect(cxGridRota->view(), &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        widgets::GridModel* model = cxGridRota->model();
+        if (model->columns().indexOf("INCONSISTENCIAS") == i.column())
+            abrirInconsistencias(model->sourceRow(i));
+    });
+}
+
+void PaginaRoteirizados::abrirInconsistencias(int sourceRow) {
+    if (sourceRow < 0)
+        return;
+    popupInconsistencias->setPlainText(
+        cxGridRota->dataset()->value(sourceRow, "INCONSISTENCIAS").toString());
+    const QRect celula = cxGridRota->view()->visualRect(cxGridRota->model()->indexOfSourceRow(
+        sourceRow, cxGridRota->model()->columns().indexOf("INCONSISTENCIAS")));
+    popupInconsistencias->move(cxGridRota->view()->viewport()->mapToGlobal(celula.bottomLeft()));
+    popupInconsistencias->show();
 }

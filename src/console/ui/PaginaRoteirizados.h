@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
 class QToolButton;
 namespace db {
 class Dataset;
@@ -22,4 +23,9 @@ class PaginaRoteirizados : public QWidget {
     QToolButton* btnDetalhesRota = nullptr;
     QToolButton* btnExcluirRota = nullptr;
     QToolButton* btnVisualizarArq = nullptr;
+    // The read-only pop-up of the "Inconsistências" memo cell, opened by clicking the cell.
+    QPlainTextEdit* popupInconsistencias = nullptr;
+
+  private:
+    void abrirInconsistencias(int sourceRow);
 };

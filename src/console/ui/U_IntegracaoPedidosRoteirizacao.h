@@ -66,6 +66,10 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void btnExportaExcelClick();
     void SpeedButton1Click();
     void SpeedButton3Click();
+    // Returned routes (U_IntegracaoPedidosRoteirizacaoRoteirizados.cpp).
+    void btnDetalhesRotaClick();
+    void btnExcluirRotaClick();
+    void btnVisualizarArqClick();
 
   protected:
     void FormCreate() override;
@@ -75,6 +79,8 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void Q_ParametrosAfterOpen();
     QColor cxGridPendentesDBTVCustomDrawCell(int row) const;
     QColor cxGridEnviadosDBTVCustomDrawCell(int row) const;
+    // The file button follows the selected returned route: enabled when it has a stored file.
+    void cxGridRotaDBTableView1CustomDrawCell();
 
   private:
     // The controls live in the pages; these are the handlers' names for them. Tests and
@@ -165,6 +171,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void adotarPaginaPedidos(PaginaPedidos* pagina);
     void adotarPaginaCargaInicial(PaginaCargaInicial* pagina);
     void ligarEventos();
+    void ligarEventosRoteirizados();
 
     // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
     exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);

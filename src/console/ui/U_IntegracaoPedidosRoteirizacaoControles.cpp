@@ -146,4 +146,5 @@ void TF_IntegracaoPedidosRoteirizacao::ligarEventos() {
         [this](int row) { return cxGridPendentesDBTVCustomDrawCell(row); });
     cxGridEnviados->setRowColorRule(
         [this](int row) { return cxGridEnviadosDBTVCustomDrawCell(row); });
+    ligarEventosRoteirizados();
 }

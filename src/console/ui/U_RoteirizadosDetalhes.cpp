@@ -1,5 +1,105 @@
 #include "console/ui/U_RoteirizadosDetalhes.h"
 
+#include "console/Roteirizados.h"
+#include "console/ui/ControlesConsole.h"
+#include "console/ui/MapaRotaWidget.h"
+#include "db/Dataset.h"
+#include "shell/Guard.h"
+#include "shell/Textos.h"
+#include "widgets/DataGrid.h"
+
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using widgets::GridColumn;
+
+namespace {
+
+const QStringList kCamposPedidos{
+    "SEQUENCIAL_PEDIDO",  "DATA_EMISSAO",        "RAZAO_SOCIAL",       "VALOR",
+    "ORDEM_CARREGAMENTO", "SEQUENCIAL_ROMANEIO", "ID_INTEGRACAO_RAVEX"};
+
+// The rows of the record's orders that belong to one manifest, in their order.
+void pedidosDoRomaneio(const db::Dataset& pedidos, const QVariant& romaneio, db::Dataset& destino) {
+    destino.openEmpty(kCamposPedidos);
+    for (int row = 0; row < pedidos.recordCount(); ++row) {
+        if (!romaneio.isValid() ||
+            pedidos.value(row, "SEQUENCIAL_ROMANEIO").toLongLong() != romaneio.toLongLong())
+            continue;
+        QVariantMap valores;
+        for (const QString& campo : kCamposPedidos)
+            valores[campo] = pedidos.value(row, campo);
+        destino.appendRow(valores);
+    }
+}
+
+} // namespace
+
 TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Form5(parent) {
+    setObjectName("F_RoteirizadosDetalhes");
     setWindowTitle("Pedidos Detalhes");
+    setWindowState(windowState() | Qt::WindowMaximized);
+    qryRomaneios = console::ui::conjunto(this, "qryRomaneios");
+    qryPedidos = console::ui::conjunto(this, "qryPedidos");
+    qryPedidosRomaneio = console::ui::conjunto(this, "qryPedidosRomaneio");
+    lblRetorno = console::ui::rotulo(this, "lblRetorno", QString());
+    cxGridPedidos = console::ui::grade(
+        this, "cxGridPedidos", qryRomaneios,
+        {GridColumn::of("SEQUENCIAL_ROMANEIO", "Romaneio"),
+         GridColumn::of("ID_INTEGRACAO_RAVEX", "ID Ravex"),
+         GridColumn::of("DATA_SAIDA", "Data Saída", "dd/mm/yyyy"),
+         GridColumn::of("HORA_SAIDA", "Hora Saída"), GridColumn::of("NUMERO_PLACA", "Placa"),
+         GridColumn::of("MODELO", "Modelo"), GridColumn::of("PROPRIETARIO", "Proprietário")});
+    cxGridPedidosLevel2 = console::ui::grade(
+        this, "cxGridPedidosLevel2", qryPedidosRomaneio,
+        {GridColumn::of("SEQUENCIAL_PEDIDO", "Pedido"),
+         GridColumn::of("ID_INTEGRACAO_RAVEX", "ID Ravex"),
+         GridColumn::of("DATA_EMISSAO", "Emissão", "dd/mm/yyyy"),
+         GridColumn::of("RAZAO_SOCIAL", "Cliente"), GridColumn::of("VALOR", "Valor", "##,##0.00"),
+         GridColumn::of("ORDEM_CARREGAMENTO", "Ordem"), GridColumn::hidden("SEQUENCIAL_ROMANEIO")});
+    for (widgets::DataGrid* grid : {cxGridPedidos, cxGridPedidosLevel2})
+        grid->setColumnsFitToWidth(true);
+    mapaRota = new MapaRotaWidget(this);
+    mapaRota->setObjectName("mapaRota");
+
+    auto* grades = new QSplitter(Qt::Vertical);
+    grades->addWidget(cxGridPedidos);
+    grades->addWidget(cxGridPedidosLevel2);
+    auto* divisao = new QSplitter(Qt::Horizontal);
+    divisao->addWidget(grades);
+    divisao->addWidget(mapaRota);
+    divisao->setStretchFactor(0, 3);
+    divisao->setStretchFactor(1, 2);
+    conteudo()->addWidget(lblRetorno);
+    conteudo()->addWidget(divisao, 1);
+    connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,
+            shell::guard(this, &TF_RoteirizadosDetalhes::romaneioSelecionado));
+    FormCreate();
+}
+
+void TF_RoteirizadosDetalhes::FormShow() {
+    TF_Single_Form5::FormShow();
+    const qint64 id = dsrRetorno ? dsrRetorno->field("ID_RETORNO_ROTEIRIZADOR").toLongLong() : 0;
+    lblRetorno->setText(shell::tr("Retorno: ") + QString::number(id));
+    console::abrirPedidosRetorno(*qryPedidos, id);
+    console::abrirRomaneiosRetorno(*qryRomaneios, id);
+    mapas_ = console::lerMapasRetorno(id);
+    const bool ravex = console::mostraIdRavex(vLayoutExportacao);
+    cxGridPedidos->setColumnVisible("ID_INTEGRACAO_RAVEX", ravex);
+    cxGridPedidosLevel2->setColumnVisible("ID_INTEGRACAO_RAVEX", ravex);
+    cxGridPedidos->setCurrentRow(0);
+    romaneioSelecionado();
+}
+
+void TF_RoteirizadosDetalhes::romaneioSelecionado() {
+    const int row = cxGridPedidos->currentRow();
+    const QVariant romaneio =
+        row >= 0 ? qryRomaneios->value(row, "SEQUENCIAL_ROMANEIO") : QVariant();
+    pedidosDoRomaneio(*qryPedidos, romaneio, *qryPedidosRomaneio);
+    const console::MapaRomaneio* mapa = nullptr;
+    for (const console::MapaRomaneio& m : mapas_)
+        if (romaneio.isValid() && m.romaneio == romaneio.toLongLong())
+            mapa = &m;
+    mapaRota->mostrar(mapa);
 }

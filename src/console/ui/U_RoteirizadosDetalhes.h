@@ -1,18 +1,41 @@
 #pragma once
 
+#include "console/MapaRota.h"
 #include "shell/ui/C_Form5.h"
 
+class MapaRotaWidget;
+class QLabel;
 namespace db {
 class Dataset;
 }
+namespace widgets {
+class DataGrid;
+}
 
 // The manifests and orders of one returned-route record ("Pedidos Detalhes"), created once by
-// the console and shown for the record that is current in its list.
+// the console and shown for the record that is current in its list: the manifests above, the
+// orders of the selected manifest below, and the map of that manifest beside them.
 class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     Q_OBJECT
   public:
     explicit TF_RoteirizadosDetalhes(QWidget* parent = nullptr);
 
-    // The console's returned-route list, set before the window is shown.
+    // The console's returned-route list and its planner layout, set before the window is shown.
     db::Dataset* dsrRetorno = nullptr;
+    int vLayoutExportacao = 0;
+
+  protected:
+    void FormShow() override;
+
+  private:
+    QLabel* lblRetorno = nullptr;
+    db::Dataset* qryRomaneios = nullptr;
+    db::Dataset* qryPedidos = nullptr;
+    db::Dataset* qryPedidosRomaneio = nullptr; // the orders of the selected manifest
+    widgets::DataGrid* cxGridPedidos = nullptr;
+    widgets::DataGrid* cxGridPedidosLevel2 = nullptr;
+    MapaRotaWidget* mapaRota = nullptr;
+    QVector<console::MapaRomaneio> mapas_;
+
+    void romaneioSelecionado();
 };

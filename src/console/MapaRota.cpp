@@ -1,0 +1,99 @@
+#include "console/MapaRota.h"
+
+#include "db/Query.h"
+
+#include <cmath>
+
+namespace console {
+
+namespace {
+
+// One zig-zag value of the drawing from position i; none when the text ends inside it.
+std::optional<qint64> valorPolyline(const QString& desenho, qsizetype& i) {
+    qint64 resultado = 0;
+    int deslocamento = 0;
+    while (i < desenho.size() && deslocamento < 60) {
+        const int parte = desenho.at(i++).unicode() - 63;
+        if (parte < 0 || parte > 63)
+            return std::nullopt;
+        resultado |= qint64(parte & 0x1f) << deslocamento;
+        deslocamento += 5;
+        if (parte < 0x20)
+            return (resultado & 1) ? ~(resultado >> 1) : (resultado >> 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<PontoGeografico> local(const QString& latitude, const QString& longitude) {
+    const auto lat = coordenada(latitude, 90);
+    const auto lon = coordenada(longitude, 180);
+    if (!lat || !lon)
+        return std::nullopt;
+    return PontoGeografico{*lat, *lon};
+}
+
+const char* const kSqlMapas =
+    "SELECT P.SEQUENCIAL_ROMANEIO, COALESCE(E.NUMERO_PLACA, RO.PLACA_VEICULO), "
+    "RO.POLYLINE_ROTEIRIZADOR, "
+    "P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL, LE.LATITUDE, LE.LONGITUDE, "
+    "C.LATITUDE, C.LONGITUDE "
+    "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R "
+    "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
+    "JOIN KORVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+    "LEFT JOIN KORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO "
+    "LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
+    "LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE "
+    "ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA "
+    "WHERE R.ID_RETORNO_ROTEIRIZADOR = :ID "
+    "ORDER BY P.SEQUENCIAL_ROMANEIO, CASE WHEN P.ORDEM_CARREGAMENTO IS NULL THEN 1 ELSE 0 END, "
+    "P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO";
+
+} // namespace
+
+QVector<PontoGeografico> decodificarPolyline(const QString& desenho) {
+    QVector<PontoGeografico> pontos;
+    qint64 latitude = 0;
+    qint64 longitude = 0;
+    qsizetype i = 0;
+    const QString texto = desenho.trimmed();
+    while (i < texto.size()) {
+        const auto dLat = valorPolyline(texto, i);
+        const auto dLon = dLat ? valorPolyline(texto, i) : std::nullopt;
+        if (!dLon)
+            return {};
+        latitude += *dLat;
+        longitude += *dLon;
+        if (std::abs(latitude) > 9000000 || std::abs(longitude) > 18000000)
+            return {};
+        pontos.append(PontoGeografico{latitude / 1e5, longitude / 1e5});
+    }
+    return pontos;
+}
+
+std::optional<double> coordenada(const QString& texto, double limite) {
+    bool ok = false;
+    const double valor = QString(texto).trimmed().replace(',', '.').toDouble(&ok);
+    if (!ok || !std::isfinite(valor) || std::abs(valor) > limite)
+        return std::nullopt;
+    return valor;
+}
+
+QVector<MapaRomaneio> lerMapasRetorno(qint64 idRetorno) {
+    db::Query q(kSqlMapas);
+    q.bind("ID", idRetorno).exec();
+    QVector<MapaRomaneio> mapas;
+    while (q.next()) {
+        const qint64 romaneio = q.value(0).toLongLong();
+        if (mapas.isEmpty() || mapas.back().romaneio != romaneio)
+            mapas.append(
+                {romaneio, q.value(1).toString(), {}, decodificarPolyline(q.value(2).toString())});
+        ParadaMapa parada{q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toString(),
+                          local(q.value(6).toString(), q.value(7).toString())};
+        if (!parada.local)
+            parada.local = local(q.value(8).toString(), q.value(9).toString());
+        mapas.back().paradas.append(parada);
+    }
+    return mapas;
+}
+
+} // namespace console

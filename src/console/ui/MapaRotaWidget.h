@@ -1,0 +1,23 @@
+#pragma once
+
+#include "console/MapaRota.h"
+
+#include <QWidget>
+#include <optional>
+
+// Shows the route map of one manifest, drawn to the widget's size.
+class MapaRotaWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MapaRotaWidget(QWidget* parent = nullptr);
+
+    // The manifest to show; none leaves the widget blank.
+    void mostrar(const console::MapaRomaneio* mapa);
+    const std::optional<console::MapaRomaneio>& mapa() const { return mapa_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::optional<console::MapaRomaneio> mapa_;
+};

@@ -1,0 +1,212 @@
+#include "mapa/DesenhoMapa.h"
+
+#include "mapa/Projecao.h"
+#include "shell/Erro.h"
+#include "shell/Textos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace mapa {
+
+namespace {
+
+constexpr double kLarguraLista = 230;
+constexpr double kAlturaTitulo = 28;
+constexpr double kMargem = 36;
+constexpr double kRaioParada = 11;
+
+QString titulo(const console::MapaRomaneio& mapa) {
+    QString texto = shell::tr("Romaneio %1").arg(mapa.romaneio);
+    if (!mapa.placa.isEmpty())
+        texto += " - " + mapa.placa;
+    return texto;
+}
+
+int numeroDaParada(const console::MapaRomaneio& mapa, int indice) {
+    const int ordem = mapa.paradas.at(indice).ordem;
+    return ordem > 0 ? ordem : indice + 1;
+}
+
+void desenharTrajeto(QPainter& p, const console::MapaRomaneio& mapa, const Projecao& proj) {
+    QPainterPath caminho;
+    const bool desenhado = !mapa.trajeto.isEmpty();
+    QVector<console::PontoGeografico> pontos = mapa.trajeto;
+    if (!desenhado)
+        for (const console::ParadaMapa& parada : mapa.paradas)
+            if (parada.local)
+                pontos.append(*parada.local);
+    for (int i = 0; i < pontos.size(); ++i) {
+        const QPointF ponto = proj.ponto(pontos.at(i));
+        i == 0 ? caminho.moveTo(ponto) : caminho.lineTo(ponto);
+    }
+    QPen caneta(QColor(30, 90, 200), desenhado ? 3 : 2, desenhado ? Qt::SolidLine : Qt::DashLine);
+    p.setPen(caneta);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(caminho);
+}
+
+void desenharParadas(QPainter& p, const console::MapaRomaneio& mapa, const Projecao& proj) {
+    QFont fonte = p.font();
+    fonte.setPixelSize(11);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    for (int i = 0; i < mapa.paradas.size(); ++i) {
+        if (!mapa.paradas.at(i).local)
+            continue;
+        const QPointF centro = proj.ponto(*mapa.paradas.at(i).local);
+        const QRectF circulo(centro.x() - kRaioParada, centro.y() - kRaioParada, 2 * kRaioParada,
+                             2 * kRaioParada);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor(200, 40, 40));
+        p.drawEllipse(circulo);
+        p.setPen(Qt::white);
+        p.drawText(circulo, Qt::AlignCenter, QString::number(numeroDaParada(mapa, i)));
+    }
+}
+
+void desenharEscala(QPainter& p, const Projecao& proj, const QRectF& area) {
+    const Escala escala = proj.escala(area.width() / 4);
+    const QPointF inicio(area.left() + 12, area.bottom() - 14);
+    const QPointF fim = inicio + QPointF(escala.pixels, 0);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(inicio, fim);
+    p.drawLine(inicio, inicio - QPointF(0, 6));
+    p.drawLine(fim, fim - QPointF(0, 6));
+    QFont fonte = p.font();
+    fonte.setPixelSize(11);
+    fonte.setBold(false);
+    p.setFont(fonte);
+    p.drawText(QRectF(inicio.x(), inicio.y() - 22, escala.pixels + 40, 14), Qt::AlignLeft,
+               escala.texto);
+}
+
+void desenharNorte(QPainter& p, const QRectF& area) {
+    const QPointF ponta(area.right() - 24, area.top() + 10);
+    QPolygonF seta{ponta, ponta + QPointF(8, 24), ponta + QPointF(0, 18), ponta + QPointF(-8, 24)};
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    p.drawPolygon(seta);
+    QFont fonte = p.font();
+    fonte.setPixelSize(13);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.drawText(QRectF(ponta.x() - 10, ponta.y() + 26, 20, 16), Qt::AlignCenter, shell::tr("N"));
+}
+
+void desenharListaSemCoordenadas(QPainter& p, const console::MapaRomaneio& mapa,
+                                 const QRectF& area) {
+    QStringList linhas;
+    for (int i = 0; i < mapa.paradas.size(); ++i)
+        if (!mapa.paradas.at(i).local)
+            linhas << QString("%1. %2 - %3")
+                          .arg(numeroDaParada(mapa, i))
+                          .arg(mapa.paradas.at(i).pedido)
+                          .arg(mapa.paradas.at(i).cliente);
+    if (linhas.isEmpty())
+        return;
+    QFont fonte = p.font();
+    fonte.setPixelSize(11);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(area.left() + 8, area.top(), area.width() - 8, 16), Qt::AlignLeft,
+               shell::tr("Paradas sem coordenadas:"));
+    fonte.setBold(false);
+    p.setFont(fonte);
+    double y = area.top() + 20;
+    for (const QString& linha : linhas) {
+        p.drawText(QRectF(area.left() + 8, y, area.width() - 8, 14), Qt::AlignLeft, linha);
+        y += 15;
+    }
+}
+
+} // namespace
+
+void desenharMapa(QPainter& p, const console::MapaRomaneio& mapa, const QRectF& area) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(area, Qt::white);
+    QFont fonte = p.font();
+    fonte.setPixelSize(15);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(area.left() + 8, area.top() + 4, area.width() - 16, kAlturaTitulo - 4),
+               Qt::AlignLeft | Qt::AlignVCenter, titulo(mapa));
+    const QRectF quadro(area.left() + 4, area.top() + kAlturaTitulo,
+                        area.width() - kLarguraLista - 8, area.height() - kAlturaTitulo - 4);
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.setBrush(QColor(244, 241, 232));
+    p.drawRect(quadro);
+    const Projecao proj(mapa, quadro.adjusted(kMargem, kMargem, -kMargem, -kMargem));
+    if (proj.vazia()) {
+        p.setPen(Qt::black);
+        p.drawText(quadro, Qt::AlignCenter, shell::tr("Nenhuma parada com coordenadas."));
+    } else {
+        desenharTrajeto(p, mapa, proj);
+        desenharParadas(p, mapa, proj);
+        desenharEscala(p, proj, quadro);
+    }
+    desenharNorte(p, quadro);
+    desenharListaSemCoordenadas(
+        p, mapa, QRectF(quadro.right() + 4, quadro.top(), kLarguraLista, quadro.height()));
+    p.restore();
+}
+
+namespace {
+
+void desenharTodos(QPainter& p, const QVector<console::MapaRomaneio>& mapas) {
+    for (int i = 0; i < mapas.size(); ++i)
+        desenharMapa(p, mapas.at(i),
+                     QRectF(QPointF(0, i * kTamanhoMapa.height()), QSizeF(kTamanhoMapa)));
+}
+
+QSize tamanhoTotal(const QVector<console::MapaRomaneio>& mapas) {
+    return {kTamanhoMapa.width(),
+            kTamanhoMapa.height() * int(std::max<qsizetype>(1, mapas.size()))};
+}
+
+[[noreturn]] void falhaGravacao(const QString& caminho) {
+    throw shell::Erro(
+        shell::tr("Não foi possível gravar o mapa em %1.").arg(QDir::toNativeSeparators(caminho)));
+}
+
+} // namespace
+
+void gravarMapas(const QVector<console::MapaRomaneio>& mapas, const QString& caminho) {
+    const QString extensao = QFileInfo(caminho).suffix().toLower();
+    const QSize tamanho = tamanhoTotal(mapas);
+    if (extensao == "svg") {
+        QSvgGenerator svg;
+        svg.setFileName(caminho);
+        svg.setSize(tamanho);
+        svg.setViewBox(QRect(QPoint(0, 0), tamanho));
+        svg.setTitle(shell::tr("Mapa da rota"));
+        QPainter p;
+        if (!p.begin(&svg))
+            falhaGravacao(caminho);
+        desenharTodos(p, mapas);
+        p.end();
+        if (!QFileInfo(caminho).isFile())
+            falhaGravacao(caminho);
+    } else if (extensao == "png") {
+        QImage imagem(tamanho, QImage::Format_ARGB32);
+        imagem.fill(Qt::white);
+        QPainter p(&imagem);
+        desenharTodos(p, mapas);
+        p.end();
+        if (!imagem.save(caminho, "PNG"))
+            falhaGravacao(caminho);
+    } else {
+        throw shell::Erro(shell::tr("O mapa é gravado em .svg ou .png: %1")
+                              .arg(QDir::toNativeSeparators(caminho)));
+    }
+}
+
+} // namespace mapa

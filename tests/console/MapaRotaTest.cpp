@@ -1,0 +1,111 @@
+#include "RoteirizadosFixture.h"
+
+#include "console/MapaRota.h"
+#include "db/Query.h"
+#include "mapa/DesenhoMapa.h"
+#include "shell/Erro.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using console::PontoGeografico;
+
+namespace {
+
+QVector<QPair<double, double>> pares(const QVector<PontoGeografico>& pontos) {
+    QVector<QPair<double, double>> r;
+    for (const PontoGeografico& p : pontos)
+        r.append({p.latitude, p.longitude});
+    return r;
+}
+
+// Three points encoded by hand (values x 1e5, deltas, zig-zag, five-bit chunks from '?'):
+// (38.5, -120.2), (40.7, -120.95), (43.252, -126.453).
+TEST(MapaRotaTest, DecodesThePlannersPolyline) {
+    const QVector<QPair<double, double>> esperado{
+        {38.5, -120.2}, {40.7, -120.95}, {43.252, -126.453}};
+    EXPECT_EQ(pares(console::decodificarPolyline("_p~iF~ps|U_ulLnnqC_mqNvxq`@")), esperado);
+    EXPECT_EQ(pares(console::decodificarPolyline("  _p~iF~ps|U_ulLnnqC_mqNvxq`@\r\n")), esperado);
+}
+
+TEST(MapaRotaTest, AnythingElseIsNoDrawing) {
+    for (const char* texto :
+         {"", "_p~iF", "_p~iF~ps|U_ulL", "_p~iF ~ps|U", "~~~~~~~~~~~~~~~~", "\xc3\xa9?"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_TRUE(console::decodificarPolyline(QString::fromUtf8(texto)).isEmpty());
+    }
+}
+
+TEST(MapaRotaTest, CoordinatesAreReadWithEitherDecimalMark) {
+    EXPECT_EQ(console::coordenada("-15,601", 90), -15.601);
+    EXPECT_EQ(console::coordenada(" -56.09 ", 180), -56.09);
+    for (const char* texto : {"", "abc", "91", "nan", "inf"})
+        EXPECT_FALSE(console::coordenada(texto, 90)) << texto;
+}
+
+console::MapaRomaneio mapaDeTresParadas() {
+    console::MapaRomaneio mapa;
+    mapa.romaneio = 100;
+    mapa.placa = "ABC-1234";
+    mapa.paradas = {{1, 2, "CLIENTE 10", PontoGeografico{-15.60, -56.10}},
+                    {2, 1, "CLIENTE 10", PontoGeografico{-15.62, -56.08}},
+                    {3, 3, "CLIENTE 11", std::nullopt}};
+    return mapa;
+}
+
+// The SVG holds the numbered stops, the stop without coordinates listed by number, order and
+// client, the scale and the north; the PNG is one picture per manifest.
+TEST(MapaRotaTest, WritesTheMapAsSvgOrPng) {
+    QTemporaryDir pasta;
+    const QString svg = pasta.filePath("mapa.svg");
+    mapa::gravarMapas({mapaDeTresParadas()}, svg);
+    QFile arquivo(svg);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(arquivo.readAll());
+    for (const char* esperado :
+         {">1</text>", ">2</text>", ">3. 3 - CLIENTE 11</text>", ">Romaneio 100 - ABC-1234</text>",
+          ">N</text>", " m</text>", ">Paradas sem coordenadas:</text>"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_FALSE(texto.contains(">3</text>"));
+
+    const QString png = pasta.filePath("mapa.png");
+    mapa::gravarMapas({mapaDeTresParadas(), console::MapaRomaneio{101, {}, {}, {}}}, png);
+    const QImage imagem(png);
+    EXPECT_EQ(imagem.size(), QSize(900, 1200));
+
+    EXPECT_THROW(mapa::gravarMapas({mapaDeTresParadas()}, pasta.filePath("mapa.txt")), shell::Erro);
+    EXPECT_THROW(mapa::gravarMapas({mapaDeTresParadas()}, pasta.filePath("nao/existe.png")),
+                 shell::Erro);
+}
+
+} // namespace
+
+// The map's data read from the database: stops in loading order at the delivery place, else the
+// client's place, and the stored drawing decoded.
+class MapaRotaBancoTest : public RoteirizadosFixture {};
+KORVA_BOTH_BACKENDS(MapaRotaBancoTest);
+
+TEST_P(MapaRotaBancoTest, ReadsStopsAndDrawingOfEachManifest) {
+    rotaDeDoisRomaneios();
+    db::execute("UPDATE KORVA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :d "
+                "WHERE SEQUENCIAL_ROMANEIO = 100",
+                {{"d", "_p~iF~ps|U_ulLnnqC_mqNvxq`@"}});
+    const QVector<console::MapaRomaneio> mapas = console::lerMapasRetorno(1);
+    ASSERT_EQ(mapas.size(), 2);
+    EXPECT_EQ(mapas[0].romaneio, 100);
+    ASSERT_EQ(mapas[0].paradas.size(), 2);
+    EXPECT_EQ(mapas[0].paradas[0].pedido, 2);
+    EXPECT_EQ(mapas[0].paradas[0].ordem, 1);
+    EXPECT_EQ(mapas[0].paradas[0].local, (PontoGeografico{-15.60, -56.10}));
+    EXPECT_EQ(mapas[0].paradas[1].pedido, 1);
+    EXPECT_EQ(mapas[0].paradas[1].local, (PontoGeografico{-15.62, -56.08}));
+    EXPECT_EQ(mapas[0].trajeto.size(), 3);
+    EXPECT_EQ(mapas[1].romaneio, 101);
+    ASSERT_EQ(mapas[1].paradas.size(), 1);
+    EXPECT_EQ(mapas[1].paradas[0].cliente, "CLIENTE 11");
+    EXPECT_FALSE(mapas[1].paradas[0].local);
+    EXPECT_TRUE(mapas[1].trajeto.isEmpty());
+    EXPECT_TRUE(console::lerMapasRetorno(2).isEmpty());
+}
