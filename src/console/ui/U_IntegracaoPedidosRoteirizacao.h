@@ -16,6 +16,9 @@ class QTabWidget;
 class QToolButton;
 class TF_RoteirizadosDetalhes;
 
+namespace console {
+struct CargaInicial;
+}
 namespace db {
 class Dataset;
 }
@@ -66,6 +69,17 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void btnExportaExcelClick();
     void SpeedButton1Click();
     void SpeedButton3Click();
+
+    // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
+    void btnSelecionarTodosProdutosClick();
+    void btnDesmarcarTodosProdutosClick();
+    void btnInverterSelecaoProdutosClick();
+    void btnSelecionarTodosVeiculosClick();
+    void btnDesmarcarTodosVeiculosClick();
+    void btnInverterSelecaoVeiculosClick();
 
   protected:
     void FormCreate() override;
@@ -168,6 +182,10 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
 
     // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
     exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);
+
+    // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
+    console::CargaInicial cargaInicial() const;
+    void marcarRegistros(widgets::DataGrid* grade, int acao, db::Dataset* lista);
 
     void marcarPendentes(int valor);
     void marcarEnviados(int valor);
