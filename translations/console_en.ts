@@ -99,5 +99,41 @@
         <source>Pedidos Detalhes</source>
         <translation>Order details</translation>
     </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>Do you want to generate the initial load of the selected products?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>Do you want to generate the initial load of the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one record must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one vehicle must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Unmarking records...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Selecting records...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Inverting the selection of records...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Operação ainda não disponível nesta versão</source>
+        <translation>Operation not available yet in this version</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,41 @@
         <source>Pedidos Detalhes</source>
         <translation>Detalles de pedidos</translation>
     </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un registro. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un vehículo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Desmarcando registros...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Seleccionando registros...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Invirtiendo la selección de registros...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Operação ainda não disponível nesta versão</source>
+        <translation>Operación aún no disponible en esta versión</translation>
+    </message>
 </context>
 </TS>

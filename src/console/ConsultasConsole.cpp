@@ -89,4 +89,18 @@ QString sqlCargaInicialClientes(const db::Dialect& d) {
              d.truncDay(dataPedido));
 }
 
+QString sqlCargaInicialProduto(const db::Dialect& d) {
+    return "SELECT R.CODIGO_PRODUTO, R.SEQUENCIAL_LINHA, SUBSTR(R.DESCRICAO, 1, 30) DESCRICAO, " +
+           d.fixedDecimals("R.QUANTIDADE_CAIXA", 2) + " QUANTIDADE_CAIXA, " +
+           d.fixedDecimals("R.PESO_BRUTO", 2) + " PESO_BRUTO, " +
+           d.fixedDecimals("R.PESO_LIQUIDO", 2) +
+           " PESO_LIQUIDO, 'A' SITUACAO "
+           "FROM KORVA_VEN.PRODUTO R "
+           "JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = R.CODIGO_MATERIAL "
+           "WHERE R.SITUACAO = 0 AND EXISTS (SELECT 1 FROM KORVA.CLAUSULA_IN K "
+           "WHERE K.CHAVE = 4 AND CAST(K.NUMERO AS BIGINT) = M.CODIGO_GRUPO "
+           "AND CAST(K.CARACTER AS BIGINT) = M.CODIGO_FAMILIA) "
+           "ORDER BY R.DESCRICAO";
+}
+
 } // namespace console

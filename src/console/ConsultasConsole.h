@@ -36,6 +36,11 @@ QString sqlVeiculosCarga();
 // invoicing period :DATA_FATURAMENTO_INICIAL to :DATA_FATURAMENTO_FINAL.
 QString sqlCargaInicialClientes(const db::Dialect& dialect);
 
+// qryCargaInicialProduto: the active products whose material's (family, group) is one of the
+// marked pairs of the product list: key 4 holds each pair's group (NUMERO) with its family
+// (CARACTER). Columns and number writing as in the export run's product query; by description.
+QString sqlCargaInicialProduto(const db::Dialect& dialect);
+
 // Openers of the console's datasets, shared by the window and the command line. Each one sets
 // the query and its parameters on the dataset's connection and (re)opens it.
 void abrirEmpresas(db::Dataset& empresas);

@@ -1,5 +1,6 @@
 #include "export/ArquivoRoteirizador.h"
 
+#include "export/DiretorioRemessa.h"
 #include "export/FormatarCampo.h"
 #include "export/PlanilhasVisilog.h"
 #include "shell/Erro.h"
@@ -19,10 +20,6 @@
 namespace exportacao {
 
 namespace {
-
-const char* const kSemDiretorio =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
-    "Parâmetros Venda aba \"Roteirização\". Por favor verifique.";
 
 bool planilha(int tipo) {
     return tipo == PedidosVisilog || tipo == ClientesVisilog;
@@ -122,11 +119,8 @@ QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio) {
 QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio,
                      const QDateTime& momento) {
     shell::Interacao& pessoa = shell::interacao();
-    if (diretorio.trimmed().isEmpty()) {
-        pessoa.error(tr(kSemDiretorio));
-        pessoa.progress({}, 0, 0);
+    if (!diretorioRemessaConfigurado(diretorio))
         throw shell::Abort();
-    }
     pessoa.progress("...", lista.count(), 0);
     pessoa.processEvents();
     const QString nome = nomeArquivoRoteirizador(tipo, momento);

@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "export/ArquivoRoteirizador.h"
 #include "export/ConsultasRemessa.h"
+#include "export/DiretorioRemessa.h"
 #include "export/EntradasDasLinhas.h"
 #include "export/FormatarCampo.h"
 #include "export/RegistrosIntegracao.h"
@@ -22,9 +23,6 @@ namespace {
 
 enum class Lista { Pendentes, Enviados };
 
-const char* const kSemDiretorio =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
-    "Parâmetros Venda aba \"Roteirização\". Por favor verifique.";
 const char* const kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
@@ -153,11 +151,7 @@ void Execucao::visilog() {
 }
 
 bool Execucao::diretorioConfigurado() {
-    if (!e.diretorio.trimmed().isEmpty())
-        return true;
-    shell::interacao().error(tr(kSemDiretorio));
-    shell::interacao().progress({}, 0, 0);
-    return false;
+    return diretorioRemessaConfigurado(e.diretorio);
 }
 
 // Files the marked orders as key 1; false (after the message) when there is none. The run also

@@ -22,10 +22,15 @@ struct Campo {
     bool virgula = false; // every "." written as ","
 };
 
+// A null is an empty text on every backend (a typed null of a number column would read "0").
+QString texto(const QVariant& valor) {
+    return valor.isNull() ? QString() : valor.toString();
+}
+
 QString montar(const db::Dataset& consulta, int registro, std::initializer_list<Campo> campos) {
     QString linha;
     for (const Campo& c : campos) {
-        QString valor = c.coluna ? shell::UmaLinha(consulta.value(registro, c.coluna).toString())
+        QString valor = c.coluna ? shell::UmaLinha(texto(consulta.value(registro, c.coluna)))
                                  : shell::Espacos(c.tamanho);
         if (c.semAcentos)
             valor = shell::TiraAcentos(valor, true);

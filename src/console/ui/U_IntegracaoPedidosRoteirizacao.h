@@ -16,6 +16,9 @@ class QTabWidget;
 class QToolButton;
 class TF_RoteirizadosDetalhes;
 
+namespace console {
+struct CargaInicial;
+}
 namespace db {
 class Dataset;
 }
@@ -70,6 +73,17 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void btnDetalhesRotaClick();
     void btnExcluirRotaClick();
     void btnVisualizarArqClick();
+
+    // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
+    void btnSelecionarTodosProdutosClick();
+    void btnDesmarcarTodosProdutosClick();
+    void btnInverterSelecaoProdutosClick();
+    void btnSelecionarTodosVeiculosClick();
+    void btnDesmarcarTodosVeiculosClick();
+    void btnInverterSelecaoVeiculosClick();
 
   protected:
     void FormCreate() override;
@@ -175,6 +189,10 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
 
     // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
     exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);
+
+    // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
+    console::CargaInicial cargaInicial() const;
+    void marcarRegistros(widgets::DataGrid* grade, int acao, db::Dataset* lista);
 
     void marcarPendentes(int valor);
     void marcarEnviados(int valor);

@@ -133,6 +133,15 @@ void TF_IntegracaoPedidosRoteirizacao::ligarEventos() {
     clique(btnExportaExcel, &F::btnExportaExcelClick);
     clique(SpeedButton1, &F::SpeedButton1Click);
     clique(SpeedButton3, &F::SpeedButton3Click);
+    clique(btnCargaProdutos, &F::btnCargaProdutosClick);
+    clique(btnCargaVeiculos, &F::btnCargaVeiculosClick);
+    clique(SpeedButton2, &F::SpeedButton2Click);
+    clique(btnSelecionarTodosProdutos, &F::btnSelecionarTodosProdutosClick);
+    clique(btnDesmarcarTodosProdutos, &F::btnDesmarcarTodosProdutosClick);
+    clique(btnInverterSelecaoProdutos, &F::btnInverterSelecaoProdutosClick);
+    clique(btnSelecionarTodosVeiculos, &F::btnSelecionarTodosVeiculosClick);
+    clique(btnDesmarcarTodosVeiculos, &F::btnDesmarcarTodosVeiculosClick);
+    clique(btnInverterSelecaoVeiculos, &F::btnInverterSelecaoVeiculosClick);
     connect(cmbEmpresa, &QComboBox::activated, this, shell::guard(this, &F::cmbEmpresaCloseUp));
     connect(pgPrincipal, &QTabWidget::currentChanged, this,
             shell::guard(this, &F::paginaPrincipalMudou));

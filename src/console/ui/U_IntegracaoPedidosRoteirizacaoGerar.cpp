@@ -2,6 +2,7 @@
 // check and the export of the pending list, the re-send of the sent list.
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 
+#include "console/ui/ProgressoNoPainel.h"
 #include "db/Dataset.h"
 #include "export/ExportacaoPedidos.h"
 #include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
@@ -15,66 +16,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-// While a run goes, its progress drives the console's panel; everything else goes to the
-// port that was installed before. Maximum 0 with an empty label hides the panel.
-class ProgressoNoPainel : public shell::Interacao {
-  public:
-    explicit ProgressoNoPainel(widgets::ProgressPanel& painel)
-        : painel_(painel), anterior_(shell::interacao()) {
-        shell::setInteracao(this);
-    }
-    ~ProgressoNoPainel() override { shell::setInteracao(&anterior_); }
-    ProgressoNoPainel(const ProgressoNoPainel&) = delete;
-    ProgressoNoPainel& operator=(const ProgressoNoPainel&) = delete;
-
-    void information(const QString& t) override { anterior_.information(t); }
-    void warning(const QString& t) override { anterior_.warning(t); }
-    void error(const QString& t) override { anterior_.error(t); }
-    bool confirm(const QString& t) override { return anterior_.confirm(t); }
-    QString chooseSaveFile(const QString& t, const QString& f, const QString& s) override {
-        return anterior_.chooseSaveFile(t, f, s);
-    }
-    QString chooseOpenFile(const QString& t, const QString& f) override {
-        return anterior_.chooseOpenFile(t, f);
-    }
-    void progress(const QString& rotulo, int maximo, int posicao) override {
-        if (maximo == 0 && rotulo.isEmpty()) {
-            painel_.hide();
-        } else {
-            painel_.show();
-            painel_.setLabel(rotulo);
-            painel_.setMaximum(maximo);
-            painel_.setPosition(posicao);
-        }
-        anterior_.progress(rotulo, maximo, posicao);
-    }
-    void processEvents() override { anterior_.processEvents(); }
-    int showModal(QObject* janela) override { return anterior_.showModal(janela); }
-
-  private:
-    widgets::ProgressPanel& painel_;
-    shell::Interacao& anterior_;
-};
-
-// The panel is hidden when the run ends, also on a failure.
-class PainelVisivel {
-  public:
-    explicit PainelVisivel(widgets::ProgressPanel& painel) : painel_(painel) {
-        painel_.show();
-        painel_.reset();
-        shell::interacao().processEvents();
-    }
-    ~PainelVisivel() { painel_.hide(); }
-    PainelVisivel(const PainelVisivel&) = delete;
-    PainelVisivel& operator=(const PainelVisivel&) = delete;
-
-  private:
-    widgets::ProgressPanel& painel_;
-};
-
-} // namespace
+using console::ui::PainelVisivel;
+using console::ui::ProgressoNoPainel;
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick() {
     PainelVisivel painel(*pnlProgressBar);
