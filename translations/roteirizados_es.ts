@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Retorno: </source>
-        <translation>Retorno: </translation>
+        <translation>Ruta importada: </translation>
     </message>
     <message>
         <source>Data Saída</source>
