@@ -8,6 +8,7 @@
 #include "ContadorComandos.h"
 #include "Medida.h"
 #include "PessoaBench.h"
+#include "support/Retransmissor.h"
 
 #include "console/ListasPedidos.h"
 #include "db/Connection.h"
@@ -26,11 +27,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
 QTextStream saida(stdout);
 const QDate kDia(2024, 3, 10);
+double idaEVoltaMs = 1; // --rtt MS
 
 struct Layout {
     int codigo;
@@ -266,8 +269,8 @@ Medicao medirUmaVez(const Layout& layout, int pedidos, bool contar, const QStrin
 // The layout measured kExecucoes times, each run beside the bound measured after it: the medians
 // with their spread (runs of a few tenths of a second vary from one to the next on a shared
 // machine, the first of a process most). The statements are counted on the first run.
-void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool contar,
-                 const QString& diretorio, const QString& copia) {
+double medirLayout(const QString& backend, const Layout& layout, int pedidos, bool contar,
+                   const QString& diretorio, const QString& copia) {
     Medida execucao, limiteTotal, leituras, escritas, bytes;
     Medicao primeira;
     for (int i = 0; i < kExecucoes; ++i) {
@@ -296,6 +299,47 @@ void medirLayout(const QString& backend, const Layout& layout, int pedidos, bool
           << Qt::endl;
     if (contar)
         saida << "  " << primeira.comandos << Qt::endl;
+    return execucao.mediana();
+}
+
+// One run of each layout through a relay that delays each direction by half the round trip,
+// beside the layout's median on loopback: the time, the ratio and the client's round trips.
+void medirComAtraso(const QString& endereco, const QString& diretorio,
+                    const std::map<int, double>& loopback) {
+    const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
+    Retransmissor relay(url.host, url.port, idaEVoltaMs);
+    {
+        QSqlDatabase lenta =
+            db::openDatabase(db::DatabaseUrl::parse(relay.endereco(endereco)), "bench-lenta");
+        db::Connection::dataBase().attach(lenta);
+        for (const Layout& layout : kLayouts) {
+            if (!pedido(layout))
+                continue;
+            recomecar(layout.codigo, diretorio);
+            db::Dataset lista;
+            const exportacao::EntradaExportacao e = entrada(lista, layout.codigo, diretorio);
+            const long long antes = relay.idasEVoltas();
+            QElapsedTimer relogio;
+            relogio.start();
+            const auto r = exportacao::gerarArquivosPendentes(e);
+            const double tempo = segundos(relogio);
+            const double base = loopback.at(layout.codigo);
+            saida << QString("PostgreSQL, %1, ida e volta de %2 ms: execução %3 s (loopback %4 s, "
+                             "%5x), %6 idas e voltas do cliente, %7 registros%8")
+                         .arg(layout.nome)
+                         .arg(idaEVoltaMs)
+                         .arg(tempo, 0, 'f', 3)
+                         .arg(base, 0, 'f', 3)
+                         .arg(tempo / base, 0, 'f', 2)
+                         .arg(relay.idasEVoltas() - antes)
+                         .arg(r.registros)
+                         .arg(r.concluida ? "" : " (NÃO CONCLUÍDA)")
+                  << Qt::endl;
+        }
+        db::Connection::releaseAll();
+        lenta.close();
+    }
+    QSqlDatabase::removeDatabase("bench-lenta");
 }
 
 void medir(const QString& nome, const QString& endereco, int pedidos, bool contar) {
@@ -309,11 +353,14 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
         if (sessao.driverName() == "QPSQL")
             QSqlQuery(sessao).exec("ANALYZE");
         db::Connection::dataBase().attach(sessao);
+        std::map<int, double> loopback;
         for (const Layout& layout : kLayouts)
             if (pedido(layout))
-                medirLayout(nome, layout, pedidos, contar, pasta.filePath("exp"),
-                            pasta.filePath("copia"));
+                loopback[layout.codigo] = medirLayout(
+                    nome, layout, pedidos, contar, pasta.filePath("exp"), pasta.filePath("copia"));
         db::Connection::releaseAll();
+        if (sessao.driverName() == "QPSQL")
+            medirComAtraso(endereco, pasta.filePath("exp"), loopback);
         sessao.close();
     }
     QSqlDatabase::removeDatabase("bench-host");
@@ -324,6 +371,11 @@ void medir(const QString& nome, const QString& endereco, int pedidos, bool conta
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     layoutsPedidos = app.arguments().mid(1);
+    if (const qsizetype i = layoutsPedidos.indexOf("--rtt");
+        i >= 0 && i + 1 < layoutsPedidos.size()) {
+        idaEVoltaMs = layoutsPedidos[i + 1].toDouble();
+        layoutsPedidos.remove(i, 2);
+    }
     const PessoaBench pessoa(true, &saida);
     try {
         QTemporaryDir pasta;

@@ -5,6 +5,7 @@
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
+#include "support/Retransmissor.h"
 
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -24,6 +25,7 @@ namespace {
 
 QTextStream saida(stdout);
 constexpr int kPorRota = 100;
+double idaEVoltaMs = 1; // --rtt MS
 
 QString campo(const QString& texto, int largura, bool direita = true) {
     return direita ? texto.rightJustified(largura, ' ', true) : texto.leftJustified(largura, ' ');
@@ -118,6 +120,33 @@ double importar(const QString& arquivo, QString* comandos) {
     return tempo;
 }
 
+// The import again through a relay that delays each direction by half the round trip: its time
+// beside the one on loopback, and the client's round trips.
+void medirComAtraso(const QString& endereco, const QString& arquivo, double loopback) {
+    const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
+    Retransmissor relay(url.host, url.port, idaEVoltaMs);
+    {
+        QSqlDatabase lenta =
+            db::openDatabase(db::DatabaseUrl::parse(relay.endereco(endereco)), "bench-lenta");
+        db::Connection::dataBase().attach(lenta);
+        const long long antes = relay.idasEVoltas();
+        QString comandos;
+        const double tempo = importar(arquivo, &comandos);
+        saida << QString("importação de 10000 pedidos, ida e volta de %1 ms: %2 s (loopback %3 s, "
+                         "%4x), %5 idas e voltas do cliente")
+                     .arg(idaEVoltaMs)
+                     .arg(tempo, 0, 'f', 3)
+                     .arg(loopback, 0, 'f', 3)
+                     .arg(tempo / loopback, 0, 'f', 2)
+                     .arg(relay.idasEVoltas() - antes)
+              << Qt::endl;
+        desfazer();
+        db::Connection::dataBase().detach();
+        lenta.close();
+    }
+    QSqlDatabase::removeDatabase("bench-lenta");
+}
+
 void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pasta) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     devdb::initDatabase(url, false);
@@ -139,6 +168,10 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
         desfazer();
         if (pedidos != 10000)
             continue;
+        if (sessao.driverName() == "QPSQL") {
+            medirComAtraso(endereco, arquivo, tempo);
+            db::Connection::dataBase().attach(sessao);
+        }
         QElapsedTimer relogio;
         relogio.start();
         gravarDireto(pedidos);
@@ -157,6 +190,9 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (const qsizetype i = args.indexOf("--rtt"); i > 0 && i + 1 < args.size())
+        idaEVoltaMs = args[i + 1].toDouble();
     try {
         QTemporaryDir pasta;
         medir("SQLite", "sqlite:" + pasta.filePath("bench.db"), pasta);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <cmath>
 #include <libpq-fe.h>
 
 namespace db {
@@ -150,6 +151,19 @@ QVariant driverValue(QMetaType::Type type, unsigned oid, const char* text, int l
     }
 }
 
+// A value as the server reads it from text. A whole number held as a double is written without
+// an exponent ("1000000", not "1e+06"), which an integer column accepts.
+QByteArray asText(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? "true" : "false";
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9e15)
+            return QByteArray::number(qint64(d));
+    }
+    return value.toString().toUtf8();
+}
+
 } // namespace
 
 QString numberPlaceholders(const QString& sql, QStringList& names) {
@@ -194,25 +208,29 @@ PGconn* PostgresStatement::handle(Connection& connection) {
     return *static_cast<PGconn* const*>(native.constData());
 }
 
-PostgresStatement::PostgresStatement(PGconn* database, const QString& sql,
-                                     const QVariantMap& values, const Dialect& dialect) {
+PostgresParameters::PostgresParameters(const QString& sql, const QVariantMap& bound,
+                                       const Dialect& dialect) {
     QStringList names;
-    const QByteArray text = numberPlaceholders(sql, names).toUtf8();
+    text = numberPlaceholders(sql, names).toUtf8();
     QVariantMap byName;
-    for (auto it = values.begin(); it != values.end(); ++it)
+    for (auto it = bound.begin(); it != bound.end(); ++it)
         byName[it.key().toUpper().remove(':')] = dialect.toBind(it.value());
-    std::vector<QByteArray> data;
-    std::vector<const char*> pointers;
+    data.reserve(size_t(names.size()));
     for (const QString& name : names) {
         const QVariant value = byName.value(name);
-        data.push_back(value.isNull() ? QByteArray()
-                       : value.typeId() == QMetaType::Bool
-                           ? QByteArray(value.toBool() ? "true" : "false")
-                           : value.toString().toUtf8());
-        pointers.push_back(value.isNull() ? nullptr : data.back().constData());
+        const bool bytes = value.typeId() == QMetaType::QByteArray;
+        data.push_back(value.isNull() ? QByteArray() : bytes ? value.toByteArray() : asText(value));
+        values.push_back(value.isNull() ? nullptr : data.back().constData());
+        lengths.push_back(int(data.back().size()));
+        formats.push_back(bytes ? 1 : 0);
     }
-    result_ = PQexecParams(database, text.constData(), int(pointers.size()), nullptr,
-                           pointers.data(), nullptr, nullptr, 0);
+}
+
+PostgresStatement::PostgresStatement(PGconn* database, const QString& sql,
+                                     const QVariantMap& values, const Dialect& dialect) {
+    const PostgresParameters p(sql, values, dialect);
+    result_ = PQexecParams(database, p.text.constData(), p.count(), nullptr, p.values.data(),
+                           p.lengths.data(), p.formats.data(), 0);
     if (PQresultStatus(result_) != PGRES_TUPLES_OK) {
         const QString error = QString::fromUtf8(PQresultErrorMessage(result_)).trimmed();
         PQclear(result_);

@@ -40,6 +40,18 @@ class PostgresStatement {
     PGresult* result_ = nullptr;
 };
 
+// The values of a statement for libpq, as Query binds them: text, except bytes (binary); NULL as
+// a null pointer. The statement's ":NAME" placeholders become $n.
+struct PostgresParameters {
+    PostgresParameters(const QString& sql, const QVariantMap& values, const Dialect& dialect);
+    QByteArray text;
+    std::vector<QByteArray> data;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    int count() const { return int(values.size()); }
+};
+
 // ":NAME" placeholders outside quotes and "::" casts become $n, numbered in order of first
 // appearance; names gets the names in that order.
 QString numberPlaceholders(const QString& sql, QStringList& names);

@@ -146,7 +146,9 @@ QString sqlRemessaPedido(const db::Dialect& d) {
            "ORDER BY COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), P.NUMERO_PEDIDO";
 }
 
-QString sqlRemessaItensPedido(const db::Dialect& d) {
+namespace {
+
+QString itens(const db::Dialect& d, const QString& pedidos, const QString& ordem) {
     return "SELECT IT.SEQUENCIAL_PEDIDO, IT.CODIGO_PRODUTO, " +
            d.fixedDecimals("ROUND(" + regraQ(d, true) + ")", 2) + " AS QUANTIDADE_CAIXA, " +
            d.fixedDecimals(regraW(), 3) + " AS PESO_BRUTO, '0' AS VOLUME, " + cco(regraW()) +
@@ -154,9 +156,22 @@ QString sqlRemessaItensPedido(const db::Dialect& d) {
            "FROM KORVA_VEN.ITEM_PEDIDO IT "
            "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO "
            "LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO "
-           "WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
-           "AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-           "ORDER BY IT.CODIGO_PRODUTO";
+           "WHERE " +
+           pedidos +
+           " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+           "ORDER BY " +
+           ordem;
+}
+
+} // namespace
+
+QString sqlRemessaItensPedido(const db::Dialect& d) {
+    return itens(d, "IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO", "IT.CODIGO_PRODUTO");
+}
+
+QString sqlRemessaItensMarcados(const db::Dialect& d) {
+    return itens(d, "IT.SEQUENCIAL_PEDIDO IN (" + shell::sqlNumerosDaLista(1) + ")",
+                 "IT.SEQUENCIAL_PEDIDO, IT.CODIGO_PRODUTO");
 }
 
 QString sqlRemessaVeiculo(const db::Dialect& d) {

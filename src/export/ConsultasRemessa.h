@@ -20,6 +20,8 @@ QString sqlRemessaProduto(const db::Dialect& d);
 QString sqlRemessaPedido(const db::Dialect& d);
 // The items of one order (:CODIGO_EMPRESA, :SEQUENCIAL_PEDIDO), by product.
 QString sqlRemessaItensPedido(const db::Dialect& d);
+// The items of every marked order of the company, by order and product (one statement for a run).
+QString sqlRemessaItensMarcados(const db::Dialect& d);
 // The marked active vehicles, by plate.
 QString sqlRemessaVeiculo(const db::Dialect& d);
 

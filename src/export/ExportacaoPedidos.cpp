@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QSet>
 #include <algorithm>
+#include <map>
 
 namespace exportacao {
 
@@ -33,7 +34,8 @@ struct Execucao {
     ListaEntradas pedidos;
     ListaEntradas clientes;
     ResultadoExportacao resultado;
-    QSet<QString> clientesVistos; // looked up once per run: their record does not change
+    QSet<QString> clientesVistos;          // looked up once per run: their record does not change
+    std::map<QString, QVariant> situacoes; // of the marked orders' clients, read in one go
 
     ~Execucao() {
         liberarLista(pedidos);
@@ -116,7 +118,9 @@ void Execucao::visilogCliente(int linha) {
     clientesVistos.insert(codigo);
     QString idEntrada = "A";
     if (!reenvio()) {
-        const QVariant situacao = situacaoClienteIntegrado(codigo);
+        const auto lida = situacoes.find(codigo);
+        const QVariant situacao =
+            lida != situacoes.end() ? lida->second : situacaoClienteIntegrado(codigo);
         if (!situacao.isNull() && situacao.toString() != "P")
             return;
         idEntrada = situacao.isNull() ? "I" : "A";
@@ -127,6 +131,11 @@ void Execucao::visilogCliente(int linha) {
 // A workbook the person declined to overwrite carried nothing: its entries get no record, and
 // without the order workbook the run ends without the success message.
 void Execucao::visilog() {
+    if (!reenvio()) {
+        QStringList codigos;
+        visitarMarcadas([&](int linha) { codigos << texto(*e.pedidos, linha, "CODIGO_CLIENTE"); });
+        situacoes = situacoesClientesIntegrados(codigos);
+    }
     visitarMarcadas([this](int linha) {
         adicionarPedido(pedidoRastreador(*e.pedidos, linha, reenvio()));
         visilogCliente(linha);
@@ -219,7 +228,7 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
         throw shell::Erro("Lista de pedidos não informada.");
     if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
         return {};
-    Execucao run{entrada, lista, {}, {}, {}, {}};
+    Execucao run{entrada, lista, {}, {}, {}, {}, {}};
     const int layout = entrada.layout.toInt();
     try {
         if (layout == 1)

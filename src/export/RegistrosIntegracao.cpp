@@ -3,35 +3,14 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "db/DbError.h"
+#include "db/Pipeline.h"
 #include "db/Query.h"
+#include "shell/FilaClausulaIn.h"
 #include "shell/QueryHelpers.h"
-
-#include <exception>
-#include <memory>
 
 namespace exportacao {
 
 namespace {
-
-// The record of an entry in one statement: inserted with a new identifier, or, when the key has
-// a record, that record updated (the identifier drawn is then not used). Prepared on the first
-// entry and bound again for every other.
-class Gravacao {
-  public:
-    explicit Gravacao(QString sql) : sql_(std::move(sql)) {}
-
-    void gravar(const QVariantMap& valores) {
-        if (!query_)
-            query_ = std::make_unique<db::Query>(sql_);
-        for (auto it = valores.begin(); it != valores.end(); ++it)
-            query_->bind(it.key(), it.value());
-        query_->exec();
-    }
-
-  private:
-    QString sql_;
-    std::unique_ptr<db::Query> query_;
-};
 
 // Runs the writes; when the database refused them (once their transaction is over), a missing
 // sequence is reported as ProximoSequencial reports it.
@@ -60,50 +39,42 @@ QString gravarPorChave(const QString& tabela, const QString& id, const QString& 
              atualizacoes.join(", "));
 }
 
-// Runs the steps 0..n-1 in one transaction, so that a long list does not pay a commit per
-// statement. When step k fails, the transaction is rolled back, steps 0..k-1 are run and
-// committed again and the failure goes on up: what was written before it stays, as with
-// statement commits. Inside a caller's transaction each step is a savepoint and the caller
-// commits.
+// Runs the steps 0..n-1 (each adds its statement to the pipeline) in one transaction, so that a
+// long list pays neither a commit nor, on PostgreSQL, a round trip per statement. When step k
+// fails, what the pipeline wrote is undone, steps 0..k-1 are written again and the failure goes
+// on up: what was written before it stays, as with statement commits. Inside a caller's
+// transaction the run is a savepoint and the caller commits.
 template <class Passo> void emLote(int n, Passo passo) {
     db::Connection& conexao = db::Connection::dataBase();
-    if (conexao.inTransaction()) {
-        for (int i = 0; i < n; ++i) {
-            db::executeDirect("SAVEPOINT KORVA_PASSO", conexao);
-            try {
-                passo(i);
-            } catch (...) {
-                db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao);
-                throw;
-            }
+    db::Pipeline fila(conexao);
+    const bool externa = conexao.inTransaction();
+    if (externa)
+        db::executeDirect("SAVEPOINT KORVA_PASSO", conexao);
+    try {
+        for (int i = 0; i < n; ++i)
+            passo(fila, i);
+        fila.run();
+    } catch (const db::PipelineError& falha) {
+        if (externa)
+            db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao);
+        try {
+            for (int i = 0; i < falha.index(); ++i)
+                passo(fila, i);
+            fila.run();
+        } catch (...) {
+        }
+        if (externa)
+            db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao);
+        throw;
+    } catch (...) {
+        if (externa) {
+            db::executeDirect("ROLLBACK TO SAVEPOINT KORVA_PASSO", conexao);
             db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao);
         }
-        return;
+        throw;
     }
-    int feitos = 0;
-    try {
-        conexao.startTransaction();
-        for (; feitos < n; ++feitos)
-            passo(feitos);
-        conexao.commit();
-    } catch (...) {
-        const std::exception_ptr falha = std::current_exception();
-        try {
-            if (conexao.inTransaction())
-                conexao.rollback();
-            conexao.startTransaction();
-            for (int i = 0; i < feitos; ++i)
-                passo(i);
-            conexao.commit();
-        } catch (...) {
-            try {
-                if (conexao.inTransaction())
-                    conexao.rollback();
-            } catch (...) {
-            }
-        }
-        std::rethrow_exception(falha);
-    }
+    if (externa)
+        db::executeDirect("RELEASE SAVEPOINT KORVA_PASSO", conexao);
 }
 
 qint64 comoNumero(const QString& texto) {
@@ -142,9 +113,10 @@ int carregarPedidosSelecionados(db::Dataset& lista) {
     for (lista.first(); !lista.eof(); lista.next())
         if (lista.field("SELECIONADO").toInt() == 1)
             marcados << lista.field("SEQUENCIAL_PEDIDO").toLongLong();
-    shell::ClausulaIn chave(1);
     // Whole numbers beyond the int range stay exact as doubles.
-    emLote(int(marcados.size()), [&](int i) { chave.inserir(double(marcados[i])); });
+    emLote(int(marcados.size()), [&](db::Pipeline& fila, int i) {
+        shell::enfileirarClausulaIn(fila, 1, double(marcados[i]));
+    });
     lista.setRecNo(lista.recordCount() - 1);
     return int(marcados.size());
 }
@@ -154,12 +126,13 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
     const auto entradas = doTipo<TEntradaPedido>(pedidos);
     const QString sequencia = "KORVA_VEN.SQ_PEDIDO_INTEGRACAO";
     try {
-        Gravacao gravacao(gravarPorChave(
+        const QString sql = gravarPorChave(
             "KORVA_VEN.PEDIDO_INTEGRACAO", "ID_PEDIDO_INTEGRACAO", sequencia, "SEQUENCIAL_PEDIDO",
-            {"SITUACAO_PEDIDO", "SITUACAO_INTEGRACAO", "NOME_ARQUIVO"}));
+            {"SITUACAO_PEDIDO", "SITUACAO_INTEGRACAO", "NOME_ARQUIVO"});
         nomeandoSequencia(sequencia, [&] {
-            emLote(int(entradas.size()),
-                   [&](int i) { gravacao.gravar(valoresPedido(*entradas[size_t(i)], arquivo)); });
+            emLote(int(entradas.size()), [&](db::Pipeline& fila, int i) {
+                fila.add(sql, valoresPedido(*entradas[size_t(i)], arquivo));
+            });
         });
     } catch (...) {
         if (atualizarLista)
@@ -174,12 +147,13 @@ int atualizarPedidoIntegracao(const ListaEntradas& pedidos, const QString& arqui
 int atualizarClienteIntegracao(const ListaEntradas& clientes, const QString& arquivo) {
     const auto entradas = doTipo<TClienteRastreador>(clientes);
     const QString sequencia = "KORVA_VEN.SQ_CLIENTE_INTEGRACAO";
-    Gravacao gravacao(gravarPorChave("KORVA_VEN.CLIENTE_INTEGRACAO", "ID_CLIENTE_INTEGRACAO",
-                                     sequencia, "CODIGO_CLIENTE",
-                                     {"SITUACAO_INTEGRACAO", "NOME_ARQUIVO"}));
+    const QString sql =
+        gravarPorChave("KORVA_VEN.CLIENTE_INTEGRACAO", "ID_CLIENTE_INTEGRACAO", sequencia,
+                       "CODIGO_CLIENTE", {"SITUACAO_INTEGRACAO", "NOME_ARQUIVO"});
     nomeandoSequencia(sequencia, [&] {
-        emLote(int(entradas.size()),
-               [&](int i) { gravacao.gravar(valoresCliente(*entradas[size_t(i)], arquivo)); });
+        emLote(int(entradas.size()), [&](db::Pipeline& fila, int i) {
+            fila.add(sql, valoresCliente(*entradas[size_t(i)], arquivo));
+        });
     });
     return int(entradas.size());
 }
@@ -192,6 +166,35 @@ QVariant situacaoClienteIntegrado(const QString& codigoCliente) {
         return {};
     const QVariant situacao = consulta.value(0);
     return situacao.isNull() ? QVariant(QString()) : situacao;
+}
+
+} // namespace exportacao
+
+namespace exportacao {
+
+// The codes are numbers (as the record's key is bound): written into the statement as digits.
+std::map<QString, QVariant> situacoesClientesIntegrados(const QStringList& codigosClientes) {
+    std::map<QString, QVariant> situacoes;
+    std::map<qint64, QStringList> porNumero;
+    for (const QString& codigo : codigosClientes)
+        if (situacoes.try_emplace(codigo).second)
+            porNumero[comoNumero(codigo)] << codigo;
+    constexpr int kPorComando = 1000;
+    for (auto it = porNumero.begin(); it != porNumero.end();) {
+        QStringList numeros;
+        for (; it != porNumero.end() && numeros.size() < kPorComando; ++it)
+            numeros << QString::number(it->first);
+        db::Query consulta("SELECT CODIGO_CLIENTE, SITUACAO_INTEGRACAO FROM "
+                           "KORVA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE IN (" +
+                           numeros.join(", ") + ")");
+        consulta.exec();
+        while (consulta.next()) {
+            const QVariant situacao = consulta.value(1);
+            for (const QString& codigo : porNumero[consulta.value(0).toLongLong()])
+                situacoes[codigo] = situacao.isNull() ? QVariant(QString()) : situacao;
+        }
+    }
+    return situacoes;
 }
 
 } // namespace exportacao

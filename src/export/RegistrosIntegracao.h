@@ -3,6 +3,7 @@
 #include "export/EntradasExportacao.h"
 
 #include <functional>
+#include <map>
 
 namespace db {
 class Dataset;
@@ -26,5 +27,7 @@ int atualizarClienteIntegracao(const ListaEntradas& clientes, const QString& arq
 
 // SITUACAO_INTEGRACAO of the client's record; null without record.
 QVariant situacaoClienteIntegrado(const QString& codigoCliente);
+// The same for many clients, in one statement per thousand: every code given has its entry.
+std::map<QString, QVariant> situacoesClientesIntegrados(const QStringList& codigosClientes);
 
 } // namespace exportacao

@@ -193,21 +193,13 @@ void AdicoesPathfind::atualizarCoordenadas(const PedidoRetorno& p, qint64 localE
     if (atualizarCoordenadas_ != 1)
         return;
     if (localEntrega > 0)
-        regras_
-            .comando("UPDATE KORVA_FIN.LOCAL_ENTREGA SET LATITUDE = :la, LONGITUDE = :lo "
-                     "WHERE SEQUENCIAL_LOCAL_ENTREGA = :l")
-            .bind("la", p.latitude)
-            .bind("lo", p.longitude)
-            .bind("l", localEntrega)
-            .exec();
+        regras_.enfileirar("UPDATE KORVA_FIN.LOCAL_ENTREGA SET LATITUDE = :la, LONGITUDE = :lo "
+                           "WHERE SEQUENCIAL_LOCAL_ENTREGA = :l",
+                           {{"la", p.latitude}, {"lo", p.longitude}, {"l", localEntrega}});
     else
-        regras_
-            .comando("UPDATE KORVA_FIN.CLIENTE SET LATITUDE = :la, LONGITUDE = :lo "
-                     "WHERE CODIGO_CLIENTE = :c")
-            .bind("la", p.latitude)
-            .bind("lo", p.longitude)
-            .bind("c", p.cliente)
-            .exec();
+        regras_.enfileirar("UPDATE KORVA_FIN.CLIENTE SET LATITUDE = :la, LONGITUDE = :lo "
+                           "WHERE CODIGO_CLIENTE = :c",
+                           {{"la", p.latitude}, {"lo", p.longitude}, {"c", p.cliente}});
 }
 
 } // namespace importacao

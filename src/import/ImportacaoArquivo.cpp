@@ -37,6 +37,7 @@ class ExecucaoArquivo {
         regras_.inserirRetorno(nomeArquivo);
         for (const RotaRetorno& rota : resposta.rotas)
             processarRota(rota);
+        regras_.descarregar();
     }
 
   private:
@@ -57,8 +58,10 @@ class ExecucaoArquivo {
             if (pathfind_)
                 adicoesDaRota(rota, romaneio);
         }
+        regras_.lerPedidos(rota.pedidos);
         for (const PedidoRetorno& pedido : rota.pedidos)
             processarPedido(rota, romaneio, veiculo, pedido);
+        regras_.descarregar();
     }
 
     void adicoesDaRota(const RotaRetorno& rota, qint64 romaneio) {

@@ -40,6 +40,7 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
     dados.placaVeiculo = rota.placa;
     dados.transportadora = transportadoraDoVeiculo(dados.codigoVeiculo);
     regras.criarRomaneio(romaneio, dados);
+    regras.lerPedidos(rota.pedidos);
     int atribuidos = 0;
     for (const PedidoRetorno& p : rota.pedidos) {
         PedidoLido lido;
@@ -48,6 +49,7 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
         regras.atribuirPedido(romaneio, p, true, false, {});
         ++atribuidos;
     }
+    regras.descarregar();
     if (atribuidos == 0)
         db::execute("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :r",
                     {{"r", romaneio}});
@@ -71,6 +73,7 @@ ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codig
         regras->inserirRetorno("WSVisilog.txt");
         for (const RotaRetorno& rota : resposta->rotas)
             processarRota(*regras, rota, frete);
+        regras->descarregar();
         conexao.commit();
         if (regras->contador == 0) {
             shell::interacao().information(mensagemSucesso());

@@ -68,11 +68,17 @@ db::Query& RegrasRetorno::comando(const QString& sql) {
     return *query;
 }
 
+void RegrasRetorno::enfileirar(const QString& sql, const QVariantMap& valores) {
+    fila_.add(sql, valores);
+}
+
+void RegrasRetorno::descarregar() {
+    fila_.run();
+}
+
 void RegrasRetorno::insereClausulaIn(int chave, qint64 numero) {
-    comando("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)")
-        .bind("c", chave)
-        .bind("n", QString::number(numero))
-        .exec();
+    enfileirar("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)",
+               {{"c", chave}, {"n", QString::number(numero)}});
 }
 
 QVariant RegrasRetorno::fretePadrao() {
@@ -118,21 +124,66 @@ void RegrasRetorno::registrarInconsistencia(qint64 romaneio, qint64 pedido,
     insereClausulaIn(1, registro.id);
 }
 
+namespace {
+
+const QString kPedidoLido = "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO AS ROMANEIO, "
+                            "P.SEQUENCIAL_LOCAL_ENTREGA, P.SEQUENCIAL_PEDIDO "
+                            "FROM KORVA_VEN.PEDIDO P "
+                            "LEFT JOIN KORVA_VEN.ROMANEIO R "
+                            "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                            "WHERE P.CODIGO_EMPRESA = :e AND ";
+
+// Locks the orders' rows until the run ends, where rows are locked one by one (SQLite locks the
+// whole file for a writer): another session importing them waits for this run's commit. The
+// read that follows is a statement of its own, so that it sees the manifests that session made.
+void travarPedidos(const QString& condicao, const QVariantMap& valores) {
+    if (dialeto().name() == "postgresql")
+        db::execute("SELECT P.SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO P WHERE " + condicao +
+                        " FOR UPDATE",
+                    valores);
+}
+
+PedidoLido pedidoLido(const db::Query& q) {
+    PedidoLido lido;
+    lido.existe = true;
+    const QString situacao = q.value(0).toString();
+    lido.cancelado = situacao == "C" || situacao == "R";
+    lido.romaneio = q.value(1).toLongLong();
+    lido.localEntrega = q.value(2).toLongLong();
+    return lido;
+}
+
+} // namespace
+
+// The numbers are the file's, parsed as integers: written into the statement as digits.
+void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
+    descarregar();
+    lidos_.clear();
+    if (pedidos.empty())
+        return;
+    QStringList numeros;
+    for (const PedidoRetorno& p : pedidos) {
+        numeros << QString::number(p.pedido);
+        lidos_[p.pedido] = PedidoLido();
+    }
+    const QString condicao = "P.SEQUENCIAL_PEDIDO IN (" + numeros.join(", ") + ")";
+    travarPedidos(condicao, {});
+    db::Query q(kPedidoLido + condicao);
+    q.bind("e", empresa_).exec();
+    while (q.next())
+        lidos_[q.value(3).toLongLong()] = pedidoLido(q);
+}
+
 PedidoLido RegrasRetorno::lerPedido(qint64 pedido) {
-    db::Query& q = comando("SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO AS ROMANEIO, "
-                           "P.SEQUENCIAL_LOCAL_ENTREGA FROM KORVA_VEN.PEDIDO P "
-                           "LEFT JOIN KORVA_VEN.ROMANEIO R "
-                           "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
-                           "WHERE P.SEQUENCIAL_PEDIDO = :p AND P.CODIGO_EMPRESA = :e");
+    if (const auto lido = lidos_.find(pedido); lido != lidos_.end())
+        return lido->second;
+    descarregar();
+    travarPedidos("P.SEQUENCIAL_PEDIDO = :p", {{"p", pedido}});
+    db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO = :p");
     q.bind("p", pedido).bind("e", empresa_).exec();
     PedidoLido lido;
-    if (q.next()) {
-        lido.existe = true;
-        const QString situacao = q.value(0).toString();
-        lido.cancelado = situacao == "C" || situacao == "R";
-        lido.romaneio = q.value(1).toLongLong();
-        lido.localEntrega = q.value(2).toLongLong();
-    }
+    if (q.next())
+        lido = pedidoLido(q);
     while (q.next()) {
     }
     return lido;
@@ -238,36 +289,40 @@ void RegrasRetorno::criarRomaneio(qint64 romaneio, const NovoRomaneio& d) {
 
 void RegrasRetorno::atribuirPedido(qint64 romaneio, const PedidoRetorno& p, bool gravaOrdem,
                                    bool gravaRotaMonitoramento, const QString& rotaIdArquivo) {
-    db::Query& linha = comando(
+    enfileirar(
         "INSERT INTO KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
         "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
         "CODIGO_ROTA_VISILOG) VALUES (" +
-        dialeto().nextValue("KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO") +
-        ", :id, :e, :placa, :ordem, :p, :rota)");
-    linha.bind("id", idRetorno_)
-        .bind("e", empresa_)
-        .bind("placa", p.placa)
-        .bind("ordem", p.ordemCarregamento)
-        .bind("p", p.pedido)
-        .bind("rota", p.codigoRotaVisilog.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                    : QVariant(p.codigoRotaVisilog))
-        .exec();
+            dialeto().nextValue("KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO") +
+            ", :id, :e, :placa, :ordem, :p, :rota)",
+        {{"id", idRetorno_},
+         {"e", empresa_},
+         {"placa", p.placa},
+         {"ordem", p.ordemCarregamento},
+         {"p", p.pedido},
+         {"rota", p.codigoRotaVisilog.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                : QVariant(p.codigoRotaVisilog)}});
     const QString ordem = gravaOrdem ? ", ORDEM_CARREGAMENTO = :ordem" : QString();
     const QString rota = gravaRotaMonitoramento
                              ? ", ROTA_MONITORAMENTO_ID = :rid, ROTA_MONITORAMENTO_CODIGO = "
                                ":rcod, ROTA_MONITORAMENTO_POI = :rpoi"
                              : QString();
-    db::Query& pedido =
-        comando("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :r, "
-                "USUARIO_INCLUSAO_ROMANEIO = " +
-                dialeto().sessionUser() + ", DATA_INCLUSAO_ROMANEIO = " + dialeto().serverTime() +
-                ordem + rota + " WHERE SEQUENCIAL_PEDIDO = :p");
-    pedido.bind("r", romaneio).bind("p", p.pedido);
+    QVariantMap valores{{"r", romaneio}, {"p", p.pedido}};
     if (gravaOrdem)
-        pedido.bind("ordem", p.ordemCarregamento);
-    if (gravaRotaMonitoramento)
-        pedido.bind("rid", rotaIdArquivo).bind("rcod", p.rotaCodigo).bind("rpoi", p.pontoInteresse);
-    pedido.exec();
+        valores["ordem"] = p.ordemCarregamento;
+    if (gravaRotaMonitoramento) {
+        valores["rid"] = rotaIdArquivo;
+        valores["rcod"] = p.rotaCodigo;
+        valores["rpoi"] = p.pontoInteresse;
+    }
+    enfileirar("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :r, "
+               "USUARIO_INCLUSAO_ROMANEIO = " +
+                   dialeto().sessionUser() + ", DATA_INCLUSAO_ROMANEIO = " +
+                   dialeto().serverTime() + ordem + rota + " WHERE SEQUENCIAL_PEDIDO = :p",
+               valores);
+    // A later line of the same order sees it tied to the manifest, as a read would.
+    if (const auto lido = lidos_.find(p.pedido); lido != lidos_.end())
+        lido->second.romaneio = romaneio;
 }
 
 void AjustaOrdemPedidos() {

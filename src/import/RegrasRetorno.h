@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Pipeline.h"
 #include "import/FormatoRetorno.h"
 #include "import/ModeloRetorno.h"
 
@@ -48,8 +49,9 @@ struct PedidoLido {
 };
 
 // The records and checks every import run shares: returned-route record, inconsistencies,
-// order checks, vehicle lookup, manifests and order assignment. Statements are prepared once
-// per run and run on "Data_Base" inside the caller's transaction.
+// order checks, vehicle lookup, manifests and order assignment. Statements run on "Data_Base"
+// inside the caller's transaction: reads prepared once per run, writes of the orders queued and
+// sent together (descarregar), so that a run does not pay a round trip per order.
 class RegrasRetorno {
   public:
     RegrasRetorno(int empresa, NormalizacaoPlaca normalizacao, bool gravaInconsistencias);
@@ -96,6 +98,13 @@ class RegrasRetorno {
 
     // A prepared statement of the run, prepared on first use.
     db::Query& comando(const QString& sql);
+    // A write of the run, queued; descarregar sends what is queued (before a read that may see
+    // it, and before the commit).
+    void enfileirar(const QString& sql, const QVariantMap& valores);
+    void descarregar();
+
+    // Reads the named orders in one statement, for the checks that follow (pedidoReprovado).
+    void lerPedidos(const std::vector<PedidoRetorno>& pedidos);
 
   private:
     PedidoLido lerPedido(qint64 pedido);
@@ -106,6 +115,8 @@ class RegrasRetorno {
     qint64 idRetorno_ = 0;
     QList<Inconsistencia> inconsistencias_;
     std::map<QString, std::unique_ptr<db::Query>> comandos_;
+    db::Pipeline fila_;
+    std::map<qint64, PedidoLido> lidos_;
 };
 
 // The messages of the run's end.

@@ -1,8 +1,11 @@
 #include "shell/QueryHelpers.h"
 
+#include "shell/FilaClausulaIn.h"
+
 #include "db/DbError.h"
 #include "db/StoredDate.h"
 
+#include "db/Pipeline.h"
 #include "db/Query.h"
 #include "shell/Erro.h"
 #include "shell/Textos.h"
@@ -129,20 +132,28 @@ QString comoTexto(const QVariant& valor) {
     return valor.toString();
 }
 
+QString sqlClausulaIn(const QVariant& valor) {
+    const QString coluna = colunaDoValor(valor);
+    if (coluna.isEmpty())
+        throw Erro(tr("Tipo de dado inválido!"));
+    return "INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna + "\nVALUES ( :CHAVE , :DADOS )";
+}
+
 } // namespace
+
+void enfileirarClausulaIn(db::Pipeline& fila, int chave, const QVariant& valor) {
+    fila.add(sqlClausulaIn(valor), {{"CHAVE", chave}, {"DADOS", comoTexto(valor)}});
+}
 
 ClausulaIn::ClausulaIn(int chave) : chave_(chave) {}
 
 ClausulaIn::~ClausulaIn() = default;
 
 void ClausulaIn::inserir(const QVariant& valor) {
-    const QString coluna = colunaDoValor(valor);
-    if (coluna.isEmpty())
-        throw Erro(tr("Tipo de dado inválido!"));
-    std::unique_ptr<db::Query>& query = consultas_[coluna];
+    const QString sql = sqlClausulaIn(valor);
+    std::unique_ptr<db::Query>& query = consultas_[sql];
     if (!query)
-        query = std::make_unique<db::Query>("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , \n" + coluna +
-                                            "\nVALUES ( :CHAVE , :DADOS )");
+        query = std::make_unique<db::Query>(sql);
     query->bind("CHAVE", chave_);
     query->bind("DADOS", comoTexto(valor));
     query->exec();

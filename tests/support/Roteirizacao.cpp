@@ -1,29 +1,33 @@
 #include "support/Roteirizacao.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-SaidaRoteirizacao executarRoteirizacao(const QStringList& argumentos,
-                                       const QByteArray& configuracao) {
+RoteirizacaoEmCurso::RoteirizacaoEmCurso(const QStringList& argumentos,
+                                         const QByteArray& configuracao) {
     const QString programa = QString(KORVA_BINARY_DIR) + "/roteirizacao";
     EXPECT_TRUE(QFile::exists(programa)) << "build the roteirizacao target first";
-    QTemporaryFile arquivo;
-    EXPECT_TRUE(arquivo.open());
-    arquivo.write(configuracao);
-    arquivo.flush();
-    QProcess processo;
+    EXPECT_TRUE(arquivo_.open());
+    arquivo_.write(configuracao);
+    arquivo_.flush();
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("ROTEIRIZACAO_CONFIG", arquivo.fileName());
-    processo.setProcessEnvironment(ambiente);
-    processo.start(programa, argumentos);
-    if (!processo.waitForFinished(60000))
-        processo.kill();
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
+    ambiente.insert("ROTEIRIZACAO_CONFIG", arquivo_.fileName());
+    processo_.setProcessEnvironment(ambiente);
+    processo_.start(programa, argumentos);
+}
+
+SaidaRoteirizacao RoteirizacaoEmCurso::concluir() {
+    if (!processo_.waitForFinished(60000))
+        processo_.kill();
+    return {processo_.exitCode(), QString::fromUtf8(processo_.readAllStandardOutput()),
+            QString::fromUtf8(processo_.readAllStandardError())};
+}
+
+SaidaRoteirizacao executarRoteirizacao(const QStringList& argumentos,
+                                       const QByteArray& configuracao) {
+    return RoteirizacaoEmCurso(argumentos, configuracao).concluir();
 }
 
 } // namespace testsupport

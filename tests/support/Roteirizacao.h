@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace testsupport {
 
@@ -19,5 +21,18 @@ struct SaidaRoteirizacao {
 SaidaRoteirizacao
 executarRoteirizacao(const QStringList& argumentos,
                      const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+
+// A run of the built command line started and left running (two at once are two sessions).
+class RoteirizacaoEmCurso {
+  public:
+    RoteirizacaoEmCurso(const QStringList& argumentos,
+                        const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+    // Waits for its end (killed after a minute).
+    SaidaRoteirizacao concluir();
+
+  private:
+    QTemporaryFile arquivo_;
+    QProcess processo_;
+};
 
 } // namespace testsupport
