@@ -12,8 +12,9 @@ namespace {
 
 // Options of every command: name and whether it takes a value.
 const std::map<QString, bool>& globalOptions() {
-    static const std::map<QString, bool> options{
-        {"db", true}, {"empresa", true}, {"sim", false}, {"arquivo", true}};
+    static const std::map<QString, bool> options{{"db", true},    {"empresa", true},
+                                                 {"sim", false},  {"arquivo", true},
+                                                 {"help", false}, {"language", true}};
     return options;
 }
 
@@ -106,6 +107,8 @@ Arguments parseArguments(const QStringList& raw) {
             throw shell::Erro("A opção " + word + " precisa de um valor.");
         a.options[name] = raw[++i];
     }
+    if (a.options.count("help"))
+        return a; // the help needs no database and takes any command's name
     checkBelongsTo(a);
     if (a.words.size() > wordsOfUsage(commands().at(a.command).usage))
         throw shell::Erro("Argumento inesperado: " + a.words.last());

@@ -7,8 +7,8 @@
 namespace cli {
 
 // The words of the command line, checked: options every command takes ("--db URL",
-// "--empresa N", "--sim", "--arquivo FILE"), the command's own options as its usage line shows
-// them, and nothing else. Throws shell::Erro with one line naming the fault.
+// "--empresa N", "--sim", "--arquivo FILE", "--language N", "--help"), the command's own options as
+// its usage line shows them, and nothing else. Throws shell::Erro with one line naming the fault.
 struct Arguments {
     QString command;
     std::map<QString, QString> options; // bare flags hold "1"

@@ -3,6 +3,8 @@
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
 
+#include <QRegularExpression>
+
 namespace cli {
 
 QString Context::option(const QString& name, const QString& fallback) const {
@@ -41,6 +43,21 @@ int Context::empresa() {
     if (!ok)
         throw shell::Erro("Empresa inválida: " + corrente.toString());
     return codigo;
+}
+
+namespace {
+QStringList partsOfUsage(const Command& command) {
+    static const QRegularExpression description("\\s{2,}");
+    return command.usage.trimmed().split(description);
+}
+} // namespace
+
+QString synopsisOf(const Command& command) {
+    return partsOfUsage(command).value(0);
+}
+
+QString descriptionOf(const Command& command) {
+    return partsOfUsage(command).mid(1).join(' ');
 }
 
 static std::map<QString, Command>& registry() {

@@ -31,9 +31,17 @@ struct Context {
 
 struct Command {
     QString name;
-    QString usage; // one line: "pedidos --lista pendentes|... --de DD/MM/YYYY --ate DD/MM/YYYY"
+    // One line: the synopsis, then (after two or more blanks) what the command does, e.g.
+    // "pedidos --lista pendentes|... --de DD/MM/YYYY --ate DD/MM/YYYY   lista os pedidos".
+    QString usage;
     std::function<int(Context&)> run;
+    // A whole command line that runs it, shown by --help; a command without one shows its usage.
+    QString example = {};
 };
+
+// The parts of a usage line: the synopsis and the description (empty when there is none).
+QString synopsisOf(const Command& command);
+QString descriptionOf(const Command& command);
 
 // Commands register themselves from their own files:
 //   static const bool registered = cli::registerCommand({"info", "info", runInfo});

@@ -24,6 +24,8 @@ int runConsultaSefaz(cli::Context& context) {
 const bool registered = cli::registerCommand(
     {"consulta-sefaz",
      "consulta-sefaz --cnpj CNPJ --uf UF   situação cadastral do CNPJ na SEFAZ (0, 1 ou -1)",
-     runConsultaSefaz});
+     runConsultaSefaz,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 1 consulta-sefaz --cnpj 11222333000181 "
+     "--uf SP"});
 
 } // namespace

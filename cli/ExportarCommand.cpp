@@ -1,66 +1,20 @@
 // roteirizacao exportar: the console's export run over the pending (or sent) list of the
 // company of --empresa, with the given orders marked.
 #include "Command.h"
-#include "console/ListasPedidos.h"
+#include "PedidosMarcados.h"
 #include "db/Dataset.h"
-#include "db/Query.h"
-#include "export/ExportacaoPedidos.h"
 #include "registration/ConsultaClienteSefaz.h"
 #include "shell/Erro.h"
 
-#include <QSet>
-#include <tuple>
-
 namespace {
-
-// The orders of --pedidos (or every order of the list with --todos) get the mark; an order the
-// list does not hold is an error before anything is written.
-void marcar(cli::Context& c, db::Dataset& lista) {
-    const bool todos = c.options.count("todos") > 0;
-    if (todos == (c.options.count("pedidos") > 0))
-        throw shell::Erro("Informe --pedidos N,N,... ou --todos.");
-    QSet<qint64> pedidos;
-    for (const QString& n : c.option("pedidos").split(',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        pedidos.insert(n.trimmed().toLongLong(&ok));
-        if (!ok)
-            throw shell::Erro("Pedido inválido em --pedidos: " + n);
-    }
-    QSet<qint64> encontrados;
-    for (int row = 0; row < lista.recordCount(); ++row) {
-        const qint64 numero = lista.value(row, "SEQUENCIAL_PEDIDO").toLongLong();
-        if (todos || pedidos.contains(numero)) {
-            lista.setValue(row, "SELECIONADO", 1);
-            encontrados.insert(numero);
-        }
-    }
-    for (const qint64 numero : pedidos)
-        if (!encontrados.contains(numero))
-            throw shell::Erro(QString("O pedido %1 não está na lista.").arg(numero));
-}
-
-QVariant parametro(int codigoEmpresa, const QString& coluna) {
-    return db::scalar("SELECT " + coluna +
-                          " FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                      {{"CODIGO_EMPRESA", codigoEmpresa}});
-}
 
 int runExportar(cli::Context& c) {
     const QString nome = c.option("lista", "pendentes");
     const auto tipo = console::listaPorNome(nome);
     if (!tipo || *tipo == console::ListaPedidos::Inconsistentes)
         throw shell::Erro("Lista desconhecida: " + nome + " (use pendentes ou enviados)");
-    exportacao::EntradaExportacao e;
-    std::tie(e.inicio, e.fim) = c.requiredPeriod();
-    e.empresa = c.empresa();
-    e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");
-    e.diretorio = parametro(e.empresa, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
     db::Dataset lista;
-    console::abrirListaPedidos(lista, *tipo, e.empresa, e.inicio, e.fim);
-    marcar(c, lista);
-    for (int row = 0; row < lista.recordCount(); ++row)
-        e.linhasVisiveis << row;
-    e.pedidos = &lista;
+    const exportacao::EntradaExportacao e = cli::abrirPedidosMarcados(c, *tipo, lista);
     const bool pendentes = *tipo == console::ListaPedidos::Pendentes;
     if (pendentes)
         registration::ConsultaClienteSefaz(lista).gerenciaConsultaClienteSefaz();
@@ -77,6 +31,8 @@ const bool registered =
     cli::registerCommand({"exportar",
                           "exportar --de DD/MM/YYYY --ate DD/MM/YYYY [--lista pendentes|enviados] "
                           "(--pedidos N,N,...|--todos)   gera os arquivos de remessa dos pedidos",
-                          runExportar});
+                          runExportar,
+                          "roteirizacao --db sqlite:demo/korva.db --empresa 5 --sim exportar "
+                          "--de 01/03/2024 --ate 31/03/2024 --pedidos 101,102"});
 
 } // namespace

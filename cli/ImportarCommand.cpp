@@ -46,7 +46,11 @@ int runImportar(cli::Context& c) {
 }
 
 const bool registered = cli::registerCommand(
-    {"importar", "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY",
-     runImportar});
+    {"importar",
+     "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY   importa "
+     "a resposta do roteirizador",
+     runImportar,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 1 importar --arquivo "
+     "demo/retornos/pathfind.txt"});
 
 } // namespace

@@ -13,6 +13,7 @@ int runInfo(cli::Context& c) {
 }
 
 const bool registered = cli::registerCommand(
-    {"info", "info                      data e hora do servidor, usuário, empresa", runInfo});
+    {"info", "info                      data e hora do servidor, usuário, empresa", runInfo,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 5 info"});
 
 } // namespace

@@ -58,6 +58,7 @@ const bool registered = cli::registerCommand(
     {"monitoramento",
      "monitoramento --romaneio N envia|resolve|cancela   ação do monitoramento de viagens "
      "(cancela: --sim no fim responde Sim)",
-     runMonitoramento});
+     runMonitoramento,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 4 monitoramento --romaneio 12 envia"});
 
 } // namespace

@@ -1,5 +1,6 @@
 // roteirizacao: the plug-in's operations without windows, for scripts and scheduled runs.
 // It connects by itself (the after-connect steps run) from --db and --empresa.
+#include "Ajuda.h"
 #include "Arguments.h"
 #include "Command.h"
 #include "TerminalInteracao.h"
@@ -21,10 +22,17 @@
 
 namespace {
 
-void usage(QTextStream& err) {
-    err << "uso: roteirizacao --db URL [--empresa N] [--sim] COMANDO [opções]" << Qt::endl;
-    for (const auto& [name, command] : cli::commands())
-        err << "  " << command.usage << Qt::endl;
+// "--language": the interface language as the host's parameter gives it (1 Portuguese, 2
+// Spanish, 3 English); Portuguese without it.
+int idiomaPedido(const cli::Arguments& a) {
+    const auto found = a.options.find("language");
+    if (found == a.options.end())
+        return 1;
+    static const QRegularExpression idioma("^[123]$");
+    if (!idioma.match(found->second).hasMatch())
+        throw shell::Erro("Idioma inválido em --language: " + found->second +
+                          " (1 português, 2 espanhol, 3 inglês).");
+    return found->second.toInt();
 }
 
 // "--empresa": a whole number (no sign, no fraction, no more digits than a code has).
@@ -54,17 +62,22 @@ void connect(const cli::Arguments& a, std::optional<int> empresa) {
 
 int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
     if (raw.isEmpty()) {
-        usage(err);
+        cli::imprimirAjuda(err);
         return 2;
     }
     const cli::Arguments a = cli::parseArguments(raw);
+    shell::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
+    dataModule.setIdioma(idiomaPedido(a));
+    if (a.options.count("help")) {
+        cli::imprimirAjuda(out, a.command);
+        return 0;
+    }
     const std::optional<int> empresa = empresaPedida(a);
     const auto found = cli::commands().find(a.command);
     cli::TerminalInteracao port(out, err, a.options.count("sim") > 0);
     if (a.options.count("arquivo"))
         port.setArquivo(a.options.at("arquivo"));
     shell::setInteracao(&port);
-    shell::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
     connect(a, empresa);
     cli::Context context{a.options, a.words, out, err};
     const int rc = found->second.run(context);

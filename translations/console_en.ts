@@ -135,5 +135,37 @@
         <source>Operação ainda não disponível nesta versão</source>
         <translation>Operation not available yet in this version</translation>
     </message>
+    <message>
+        <source>Validar</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Validar os pedidos marcados antes da exportação</source>
+        <translation>Check the marked orders before the export</translation>
+    </message>
+    <message>
+        <source>Validação da Exportação</source>
+        <translation>Export Check</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Severidade</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Correção</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado nos pedidos marcados.</source>
+        <translation>No problem found in the marked orders.</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,37 @@
         <source>Operação ainda não disponível nesta versão</source>
         <translation>Operación aún no disponible en esta versión</translation>
     </message>
+    <message>
+        <source>Validar</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Validar os pedidos marcados antes da exportação</source>
+        <translation>Validar los pedidos marcados antes de la exportación</translation>
+    </message>
+    <message>
+        <source>Validação da Exportação</source>
+        <translation>Validación de la Exportación</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Severidade</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Correção</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado nos pedidos marcados.</source>
+        <translation>No se encontró ningún problema en los pedidos marcados.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "export/ConsultasRemessa.h"
 
 #include "db/Dialect.h"
+#include "export/LargurasCampos.h"
 #include "shell/ExpressoesSql.h"
 
 #include <QStringList>
@@ -19,16 +20,29 @@ QString ou(const QString& x, const QString& y) {
 
 const QString kEmbarqueNaoB = "COALESCE(IT.MODO_EMBARQUE, 'B') <> 'B'";
 const QString kPesoMedio = "COALESCE(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO, 0)";
+const QString kEmUnidades = "IT.TIPO_UNIDADE_MEDIDA = 'U'";
 
-// Quantity of an item; with primeiroCasoSemB the expedited case needs a shipping mode other
-// than "B" (rule Q').
+// The quantity's expedited case; with primeiroCasoSemB it needs a shipping mode other than "B"
+// (rule Q').
+QString quantidadeExpedida(bool primeiroCasoSemB) {
+    return "IT.EXPEDIDO = 1" + (primeiroCasoSemB ? " AND " + kEmbarqueNaoB : QString());
+}
+
+// Quantity of an item (rule Q, or Q' with primeiroCasoSemB).
 QString regraQ(const db::Dialect& d, bool primeiroCasoSemB) {
     const QString razao = d.divide("IT.QUANTIDADE", kPesoMedio);
-    return QString("CASE WHEN IT.EXPEDIDO = 1%1 THEN %2 "
-                   "WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(IT.QUANTIDADE, 1) "
-                   "WHEN %3 >= 1 THEN %3 ELSE 1 END")
-        .arg(primeiroCasoSemB ? " AND " + kEmbarqueNaoB : QString(),
-             ou("IT.QUANTIDADE_EXPEDIDO", "IT.QUANTIDADE"), razao);
+    return QString("CASE WHEN %1 THEN %2 "
+                   "WHEN %3 THEN COALESCE(IT.QUANTIDADE, 1) "
+                   "WHEN %4 >= 1 THEN %4 ELSE 1 END")
+        .arg(quantidadeExpedida(primeiroCasoSemB), ou("IT.QUANTIDADE_EXPEDIDO", "IT.QUANTIDADE"),
+             kEmUnidades, razao);
+}
+
+// 1 for an item whose quantity, by rule Q or Q', divides by an average weight of 0: the case
+// that makes the remittance's queries fail.
+QString semPesoMedio() {
+    return QString("CASE WHEN %1 THEN 0 WHEN %2 THEN 0 WHEN %3 = 0 THEN 1 ELSE 0 END")
+        .arg(quantidadeExpedida(true), kEmUnidades, kPesoMedio);
 }
 
 // Weight of an item.
@@ -67,15 +81,35 @@ QString doLocal(const QString& coluna) {
         .arg(coluna);
 }
 
+// The marked orders with their client and delivery place.
+const QString kPedidosComCliente =
+    "FROM KORVA_VEN.PEDIDO P "
+    "JOIN KORVA_FIN.CLIENTE C "
+    "ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) "
+    "LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE "
+    "ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA ";
+
+// A place abroad ("EX") or without state is left out of the client file.
+QString estadoNaRemessa(const QString& estado) {
+    return QString("COALESCE(%1, '') <> '' AND UPPER(%1) <> 'EX'").arg(estado);
+}
+
+QString primeiros(const QString& valor, int largura) {
+    return QString("SUBSTR(%1, 1, %2)").arg(valor).arg(largura);
+}
+
 } // namespace
 
 QString sqlRemessaCliente(const db::Dialect& d) {
     const QStringList colunas = {
         "C.CODIGO_CLIENTE AS CODIGO_CLIENTE",
-        "SUBSTR(" + shell::sqlSemCedilhaTil("C.RAZAO_SOCIAL") + ", 1, 30) AS RAZAO_SOCIAL",
-        shell::sqlEnderecoComNumero(doLocal("ENDERECO"), doLocal("NUMERO")) + " AS ENDERECO",
-        "SUBSTR(" + doLocal("CIDADE") + ", 1, 30) AS MUNICIPIO",
-        "SUBSTR(" + doLocal("BAIRRO") + ", 1, 30) AS BAIRRO",
+        primeiros(shell::sqlSemCedilhaTil("C.RAZAO_SOCIAL"), largura::kRazaoSocialCliente) +
+            " AS RAZAO_SOCIAL",
+        shell::sqlEnderecoComNumero(doLocal("ENDERECO"), doLocal("NUMERO"),
+                                    largura::kEnderecoCliente) +
+            " AS ENDERECO",
+        primeiros(doLocal("CIDADE"), largura::kMunicipioCliente) + " AS MUNICIPIO",
+        primeiros(doLocal("BAIRRO"), largura::kBairroCliente) + " AS BAIRRO",
         doLocal("UF") + " AS ESTADO",
         d.program("KORVA.SO_NUMERO") + "(" + doLocal("CEP") + ") AS CEP",
         "SUBSTR(TC.CODIGO, 1, 5) AS CANAL",
@@ -89,16 +123,10 @@ QString sqlRemessaCliente(const db::Dialect& d) {
     const QString nomes = "CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, MUNICIPIO, BAIRRO, ESTADO, "
                           "CEP, CANAL, SITUACAO, LATITUDE, LONGITUDE, HORA_INICIAL, HORA_FINAL, "
                           "CNPJ";
-    return "SELECT " + nomes + " FROM (SELECT " + colunas.join(", ") +
-           " FROM KORVA_VEN.PEDIDO P "
-           "JOIN KORVA_FIN.CLIENTE C "
-           "ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) "
-           "LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE "
-           "ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA "
+    return "SELECT " + nomes + " FROM (SELECT " + colunas.join(", ") + " " + kPedidosComCliente +
            "LEFT JOIN KORVA_FIN.TIPO_CADASTRO TC ON TC.ID_TIPO_CADASTRO = C.ID_TIPO_CADASTRO "
            "WHERE " +
-           kPedidosMarcados +
-           ") X WHERE COALESCE(ESTADO, '') <> '' AND UPPER(ESTADO) <> 'EX' GROUP BY " + nomes +
+           kPedidosMarcados + ") X WHERE " + estadoNaRemessa("ESTADO") + " GROUP BY " + nomes +
            " ORDER BY RAZAO_SOCIAL";
 }
 
@@ -187,6 +215,26 @@ QString sqlRemessaVeiculo(const db::Dialect& d) {
            shell::sqlNumerosDaLista(2) +
            ") "
            "AND E.ATIVO_INATIVO = 'A' ORDER BY NUMERO_PLACA";
+}
+
+QString sqlConferenciaRemessa() {
+    return "SELECT P.SEQUENCIAL_PEDIDO, C.CODIGO_CLIENTE, C.RAZAO_SOCIAL, " + doLocal("ENDERECO") +
+           " AS ENDERECO, " + doLocal("NUMERO") + " AS NUMERO, " + doLocal("CIDADE") +
+           " AS MUNICIPIO, " + doLocal("BAIRRO") + " AS BAIRRO, " + doLocal("UF") +
+           " AS ESTADO, CASE WHEN " + estadoNaRemessa(doLocal("UF")) +
+           " THEN 1 ELSE 0 END AS NA_REMESSA, " + doLocal("LATITUDE") + " AS LATITUDE, " +
+           doLocal("LONGITUDE") +
+           " AS LONGITUDE, REP.RAZAO_SOCIAL AS NOME_REPRESENTANTE, "
+           "(SELECT COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO IT "
+           "WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) AS ITENS, "
+           "(SELECT MIN(IT.CODIGO_PRODUTO) FROM KORVA_VEN.ITEM_PEDIDO IT "
+           "LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = IT.CODIGO_PRODUTO "
+           "WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND " +
+           semPesoMedio() + " = 1) AS PRODUTO_SEM_PESO_MEDIO " + kPedidosComCliente +
+           "LEFT JOIN KORVA_FIN.REPRESENTANTE REP "
+           "ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE "
+           "WHERE " +
+           kPedidosMarcados + " ORDER BY P.SEQUENCIAL_PEDIDO";
 }
 
 } // namespace exportacao

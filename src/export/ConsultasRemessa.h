@@ -25,4 +25,10 @@ QString sqlRemessaItensMarcados(const db::Dialect& d);
 // The marked active vehicles, by plate.
 QString sqlRemessaVeiculo(const db::Dialect& d);
 
+// For the check before an export, one row per marked order of the company: the client file's
+// data uncut (name, address and number, city, district, state, coordinates), whether the place
+// is written to the client file (NA_REMESSA), the representative's name, the number of items
+// and the first product whose quantity divides by an average weight of 0.
+QString sqlConferenciaRemessa();
+
 } // namespace exportacao

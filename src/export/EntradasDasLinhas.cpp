@@ -1,6 +1,7 @@
 #include "export/EntradasDasLinhas.h"
 
 #include "db/Dataset.h"
+#include "export/LargurasCampos.h"
 #include "text/Formato.h"
 #include "text/TextUtils.h"
 
@@ -58,10 +59,10 @@ std::unique_ptr<TPedidoRoteirizador> pedidoRoteirizador(const db::Dataset& l, in
 std::unique_ptr<TClienteRoteirizador> clienteRoteirizador(const db::Dataset& l, int r) {
     auto e = std::make_unique<TClienteRoteirizador>();
     e->FId = alinhadoDireita(textoDeLinha(l, r, "CODIGO_CLIENTE"), 15);
-    e->FNome = alinhadoEsquerda(textoDeLinha(l, r, "RAZAO_SOCIAL"), 60);
-    e->FEndereco = alinhadoEsquerda(textoDeLinha(l, r, "ENDERECO"), 50);
-    e->FCidade = alinhadoEsquerda(textoDeLinha(l, r, "CIDADE"), 30);
-    e->FEstado = alinhadoEsquerda(textoDeLinha(l, r, "ESTADO"), 20);
+    e->FNome = alinhadoEsquerda(textoDeLinha(l, r, "RAZAO_SOCIAL"), largura::kNomeGenerico);
+    e->FEndereco = alinhadoEsquerda(textoDeLinha(l, r, "ENDERECO"), largura::kEnderecoGenerico);
+    e->FCidade = alinhadoEsquerda(textoDeLinha(l, r, "CIDADE"), largura::kCidadeGenerico);
+    e->FEstado = alinhadoEsquerda(textoDeLinha(l, r, "ESTADO"), largura::kEstadoGenerico);
     e->FCep = alinhadoDireita(textoDeLinha(l, r, "CEP"), 10);
     e->FTelefone = alinhadoDireita(textoDeLinha(l, r, "TELEFONE"), 20);
     e->FFax = alinhadoDireita(textoDeLinha(l, r, "FAX"), 20);
@@ -85,11 +86,11 @@ namespace {
 
 // The address of a tracker entry (order or client): the number is cut to 15 on a re-send only.
 template <class T> void preencherEndereco(T& e, const db::Dataset& l, int r, bool reenvio) {
-    e.FEndereco = shell::PrimeirosCaracteres(texto(l, r, "ENDERECO"), 50);
+    e.FEndereco = shell::PrimeirosCaracteres(texto(l, r, "ENDERECO"), largura::kEnderecoVisilog);
     e.FNumero =
         reenvio ? shell::PrimeirosCaracteres(texto(l, r, "NUMERO"), 15) : texto(l, r, "NUMERO");
-    e.FBairro = shell::PrimeirosCaracteres(texto(l, r, "BAIRRO"), 30);
-    e.FCidade = shell::PrimeirosCaracteres(texto(l, r, "CIDADE"), 30);
+    e.FBairro = shell::PrimeirosCaracteres(texto(l, r, "BAIRRO"), largura::kBairroVisilog);
+    e.FCidade = shell::PrimeirosCaracteres(texto(l, r, "CIDADE"), largura::kCidadeVisilog);
     e.FEstadoUF = texto(l, r, "UF");
     e.FCEP = texto(l, r, "CEP");
 }
@@ -100,7 +101,7 @@ std::unique_ptr<TPedidoRastreador> pedidoRastreador(const db::Dataset& l, int r,
     auto e = std::make_unique<TPedidoRastreador>();
     e->FDocumento = texto(l, r, "SEQUENCIAL_PEDIDO");
     e->FCNPJCliente = texto(l, r, "CODIGO_CLIENTE");
-    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "NOME_FANTAZIA"), 50);
+    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "NOME_FANTAZIA"), largura::kNomeVisilog);
     e->FDTPrevistaOperacao = l.value(r, "DATA_ENTREGA").toDateTime();
     e->FPeso = numero(l, r, "TOTAL_PESO");
     e->FVolume = numero(l, r, "TOTAL_QTDE");
@@ -117,7 +118,7 @@ std::unique_ptr<TClienteRastreador> clienteRastreador(const db::Dataset& l, int 
     auto e = std::make_unique<TClienteRastreador>();
     e->FIDEntrada = idEntrada;
     e->FCNPJ = texto(l, r, "CODIGO_CLIENTE");
-    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "RAZAO_SOCIAL"), 50);
+    e->FNome = shell::PrimeirosCaracteres(texto(l, r, "RAZAO_SOCIAL"), largura::kNomeVisilog);
     preencherEndereco(*e, l, r, reenvio);
     e->FCodRegiao = texto(l, r, "SEQUENCIAL_REGIAO_VENDA");
     e->FDescRegiao = shell::PrimeirosCaracteres(texto(l, r, "NOME"), 30);

@@ -4,6 +4,7 @@
 
 #include "db/Dataset.h"
 #include "export/FormatarCampo.h"
+#include "export/LargurasCampos.h"
 #include "shell/Interacao.h"
 #include "text/TextUtils.h"
 #include "text/TextoWindows1252.h"
@@ -45,11 +46,11 @@ QString linhaCliente(const db::Dataset& q, int r, bool virgula) {
     return "10" +
            montar(q, r,
                   {{"CODIGO_CLIENTE", 'A', 15, true},
-                   {"RAZAO_SOCIAL", 'A', 30, true},
-                   {"ENDERECO", 'A', 50, true},
-                   {"MUNICIPIO", 'A', 30, true},
-                   {"BAIRRO", 'A', 30, true},
-                   {"ESTADO", 'A', 20, true},
+                   {"RAZAO_SOCIAL", 'A', largura::kRazaoSocialCliente, true},
+                   {"ENDERECO", 'A', largura::kEnderecoCliente, true},
+                   {"MUNICIPIO", 'A', largura::kMunicipioCliente, true},
+                   {"BAIRRO", 'A', largura::kBairroCliente, true},
+                   {"ESTADO", 'A', largura::kEstadoCliente, true},
                    {"CEP", 'A', 10},
                    {"CANAL", 'A', 5},
                    {"SITUACAO", 'A', 1},
@@ -95,7 +96,7 @@ QString parteRemessaPedido(const db::Dataset& q, int r) {
                    {"SEQUENCIAL_PEDIDO", 'N', 15},
                    {nullptr, 'A', 3},
                    {"CODIGO_REPRESENTANTE", 'N', 8},
-                   {"NOME_REPRESENTANTE", 'A', 40},
+                   {"NOME_REPRESENTANTE", 'A', largura::kNomeRepresentante},
                    {"VALOR_TOTAL", 'N', 9}});
 }
 

@@ -29,15 +29,41 @@ void gravarLinhas(db::Connection& conexao, const QString& cnpj, const QString& u
 
 } // namespace
 
+namespace {
+
+// The rows of the last 24 hours.
+QString sqlCacheDoDia(const db::Dialect& dialeto) {
+    return "SELECT cnpj, uf, xml FROM KORVA.CACHE_CADASTRO WHERE data >= " +
+           dialeto.addDays(dialeto.serverTime(), -1);
+}
+
+QString comStatus(const QString& resposta) {
+    return GetValueTag("cStat", resposta).isEmpty() ? QString() : resposta;
+}
+
+} // namespace
+
 QString lerCache(const QString& cnpj, const QString& uf) {
     db::Query query;
-    const db::Dialect& dialeto = query.dialect();
-    query.prepare("SELECT xml FROM KORVA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF "
-                  "AND data >= " +
-                  dialeto.addDays(dialeto.serverTime(), -1));
+    query.prepare(sqlCacheDoDia(query.dialect()) + " AND cnpj = :pCNPJ AND uf = :pUF");
     query.bind("pCNPJ", cnpj).bind("pUF", uf).exec();
-    const QString resposta = query.next() ? query.value("xml").toString() : QString();
-    return GetValueTag("cStat", resposta).isEmpty() ? QString() : resposta;
+    return comStatus(query.next() ? query.value("xml").toString() : QString());
+}
+
+QHash<QString, QString> lerCacheDoDia() {
+    db::Query query;
+    query.prepare(sqlCacheDoDia(query.dialect()));
+    query.exec();
+    QHash<QString, QString> respostas;
+    while (query.next())
+        if (const QString resposta = comStatus(query.value("xml").toString()); !resposta.isEmpty())
+            respostas.insert(
+                chaveCache(query.value("cnpj").toString(), query.value("uf").toString()), resposta);
+    return respostas;
+}
+
+QString chaveCache(const QString& cnpj, const QString& uf) {
+    return cnpj + u'\t' + uf;
 }
 
 bool podeGuardarNoCache(const QString& resposta) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // The one-day cache of registration answers in KORVA.CACHE_CADASTRO: at most one row per CNPJ
@@ -10,6 +11,9 @@ namespace registration {
 // or when it has no status (cStat).
 QString lerCache(const QString& cnpj, const QString& uf);
 
+// Every answer kept within the last 24 hours that has a status, read at once, by chaveCache.
+QHash<QString, QString> lerCacheDoDia();
+QString chaveCache(const QString& cnpj, const QString& uf);
 // True for an answer that may be kept: at most 4000 characters and with a status.
 bool podeGuardarNoCache(const QString& resposta);
 

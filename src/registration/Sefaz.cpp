@@ -84,12 +84,7 @@ int TF_SEFAZ::ConsultaCNPJ(const QString& cnpj, const QString& uf, double codigo
         XMLCadastro.SituacaoRetorno.clear();
         XMLCadastro.MotivoRetorno = QString::fromUtf8(falha.what());
     }
-    if (XMLCadastro.SituacaoRetorno == "111")
-        FResultado = avaliarUmaOcorrencia(resposta);
-    else if (XMLCadastro.SituacaoRetorno == "112")
-        FResultado = avaliarVariasOcorrencias(inscricaoDoCliente(cnpj));
-    else
-        FResultado = -1;
+    FResultado = avaliarSituacao(XMLCadastro, [&cnpj] { return inscricaoDoCliente(cnpj); });
     return FResultado;
 }
 
@@ -139,33 +134,6 @@ QString TF_SEFAZ::consultarGerenciador(const ParametrosEDoc& parametros, const Q
     if (!resposta.ok())
         throw shell::Erro(resposta.failure());
     return resposta.text();
-}
-
-int TF_SEFAZ::avaliarUmaOcorrencia(const TXMLCadastro& resposta) {
-    copiarCadastro(XMLCadastro, resposta);
-    return XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
-}
-
-// The first registration that is enabled or is the client's own decides; when none is, the
-// last one looked at.
-int TF_SEFAZ::avaliarVariasOcorrencias(const QString& inscricaoCliente) {
-    const QString abertura = "<infCad>";
-    const QString fechamento = "</infCad>";
-    QString restante = XMLCadastro.XML;
-    int resultado = FResultado;
-    while (!restante.isEmpty() && restante.contains(fechamento)) {
-        const int fim = restante.indexOf(fechamento) + fechamento.size();
-        int inicio = restante.indexOf(abertura);
-        if (inicio < 0 || inicio >= fim)
-            inicio = 0;
-        const QString bloco = restante.mid(inicio, fim - inicio);
-        preencherCadastro(XMLCadastro, bloco);
-        resultado = XMLCadastro.SituacaoCadastro == "1" ? 0 : 1;
-        if (resultado == 0 || GetValueTag("IE", bloco) == inscricaoCliente)
-            break;
-        restante = restante.mid(fim);
-    }
-    return resultado;
 }
 
 } // namespace registration

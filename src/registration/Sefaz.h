@@ -49,8 +49,6 @@ class TF_SEFAZ {
     QString consultarGerenciador(const ParametrosEDoc& parametros, const QString& documento,
                                  const QString& uf);
     void guardarNoCache(const QString& documento, const QString& uf, const QString& xml);
-    int avaliarUmaOcorrencia(const TXMLCadastro& resposta);
-    int avaliarVariasOcorrencias(const QString& inscricaoCliente);
 
     QString aviso_;
     net::HttpClient http_;

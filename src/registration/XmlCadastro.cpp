@@ -51,4 +51,40 @@ QString limparExcecao(const QString& resposta) {
     return texto;
 }
 
+namespace {
+
+// The first registration that is enabled or is the client's own decides; when none is, the
+// last one looked at (-1 when there is none).
+int avaliarVariasOcorrencias(TXMLCadastro& cadastro, const QString& inscricaoCliente) {
+    const QString abertura = "<infCad>";
+    const QString fechamento = "</infCad>";
+    QString restante = cadastro.XML;
+    int resultado = -1;
+    while (!restante.isEmpty() && restante.contains(fechamento)) {
+        const int fim = restante.indexOf(fechamento) + fechamento.size();
+        int inicio = restante.indexOf(abertura);
+        if (inicio < 0 || inicio >= fim)
+            inicio = 0;
+        const QString bloco = restante.mid(inicio, fim - inicio);
+        preencherCadastro(cadastro, bloco);
+        resultado = cadastro.SituacaoCadastro == "1" ? 0 : 1;
+        if (resultado == 0 || GetValueTag("IE", bloco) == inscricaoCliente)
+            break;
+        restante = restante.mid(fim);
+    }
+    return resultado;
+}
+
+} // namespace
+
+int avaliarSituacao(TXMLCadastro& cadastro, const std::function<QString()>& inscricaoCliente) {
+    if (cadastro.SituacaoRetorno == "111") {
+        preencherCadastro(cadastro, GetValueTag("infCad", cadastro.XML));
+        return cadastro.SituacaoCadastro == "1" ? 0 : 1;
+    }
+    if (cadastro.SituacaoRetorno == "112")
+        return avaliarVariasOcorrencias(cadastro, inscricaoCliente());
+    return -1;
+}
+
 } // namespace registration

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The answer of the SEFAZ registration query as the e-document manager passes it on, read with
 // plain text searches (no XML parser: attributes, prefixes and self-closing tags are not
@@ -46,5 +47,11 @@ bool ehExcecaoDoGerenciador(const QString& resposta);
 // The manager's failure text without its markers "EspdManNFeException", "EXCEPTION", "|" and
 // ";" (ignoring case).
 QString limparExcecao(const QString& resposta);
+
+// The result of an answer whose status (SituacaoRetorno) is known, filling the registration
+// fields: 0 enabled, 1 not enabled, -1 a status other than 111 and 112. Under 112 (several
+// registrations) the first block that is enabled or is the client's own registration decides,
+// else the last one; inscricaoCliente is asked only then.
+int avaliarSituacao(TXMLCadastro& cadastro, const std::function<QString()>& inscricaoCliente);
 
 } // namespace registration

@@ -38,6 +38,21 @@ QByteArray paraWindows1252(const QString& texto) {
     return bytes;
 }
 
+QString foraDeWindows1252(const QString& texto) {
+    QString fora;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const bool par = texto.at(i).isHighSurrogate() && i + 1 < texto.size() &&
+                         texto.at(i + 1).isLowSurrogate();
+        const QString caractere = texto.mid(i, par ? 2 : 1);
+        const QChar c = texto.at(i);
+        i += par ? 1 : 0;
+        if ((c.isSurrogate() || (c != u'?' && byteDe(c.unicode()) == '?')) &&
+            !fora.contains(caractere))
+            fora += caractere;
+    }
+    return fora;
+}
+
 void EscritorWindows1252::escrever(const QString& texto) {
     gravar(paraWindows1252(texto));
 }

@@ -9,6 +9,8 @@ namespace shell {
 
 // The text as Windows-1252 bytes; a character the code page cannot hold becomes "?".
 QByteArray paraWindows1252(const QString& texto);
+// The characters of the text (each once, in order) that paraWindows1252 writes as "?".
+QString foraDeWindows1252(const QString& texto);
 
 // Writes the lines of the planners' text files: Windows-1252, no byte-order mark, CR LF line
 // ends. Raises shell::Erro naming the device's reason when a write fails.

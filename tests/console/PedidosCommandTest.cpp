@@ -1,7 +1,12 @@
 #include "PedidosFixture.h"
 #include "support/Roteirizacao.h"
 
+#include "db/Query.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <gmock/gmock.h>
@@ -57,6 +62,50 @@ TEST_P(PedidosCommandTest, PrintsTheListOfTheCompanyAsTabSeparatedText) {
         celulas(saida, {"SEQUENCIAL_PEDIDO", "DATA_EMISSAO", "TOTAL_QTDE", "TOTAL_PESO",
                         "VALOR_TOTAL", "PEDIDO_INATIVO", "TELEFONE"}),
         ElementsAre("1|10/03/2024|1|2.5|1.25||1932321000", "2|12/03/2024|2|5|2.5||1932321000"));
+}
+
+// csv as a spreadsheet of the regional settings reads it, json typed for scripts; an unknown
+// format is refused before the list is read.
+TEST_P(PedidosCommandTest, PrintsTheRowsAsCsvOrJson) {
+    pedido(1);
+    item(1, {{"VALOR_UNITARIO", 1.25}});
+    db::execute("UPDATE KORVA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Padaria \"Pão\"; Doce'");
+    const auto executarCom = [this](const QString& formato) {
+        return testsupport::executarRoteirizacao({"--db", url(), "--empresa", "1", "pedidos",
+                                                  "--lista", "pendentes", "--de", "10/03/2024",
+                                                  "--ate", "12/03/2024", "--formato", formato});
+    };
+
+    const auto csv = executarCom("csv");
+    ASSERT_EQ(csv.codigo, 0) << csv.erro.toStdString();
+    const QStringList linhas = csv.saida.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    const QStringList cabecalho = linhas[0].split(';');
+    EXPECT_EQ(cabecalho.size(), 39);
+    const auto celula = [&](const QString& coluna) {
+        return linhas[1].split(';').value(cabecalho.indexOf(coluna));
+    };
+    EXPECT_EQ(celula("TOTAL_PESO"), "2,5");
+    EXPECT_EQ(celula("DATA_EMISSAO"), "10/03/2024 10:00:00");
+    EXPECT_THAT(linhas[1].toStdString(), ::testing::HasSubstr(";\"Padaria \"\"Pão\"\"; Doce\";"));
+
+    const auto json = executarCom("json");
+    ASSERT_EQ(json.codigo, 0) << json.erro.toStdString();
+    const QJsonArray linhasJson = QJsonDocument::fromJson(json.saida.toUtf8()).array();
+    ASSERT_EQ(linhasJson.size(), 1);
+    const QJsonObject objeto = linhasJson[0].toObject();
+    EXPECT_EQ(objeto.value("SEQUENCIAL_PEDIDO"), QJsonValue(1));
+    EXPECT_EQ(objeto.value("TOTAL_PESO"), QJsonValue(2.5));
+    EXPECT_EQ(objeto.value("DATA_EMISSAO"), QJsonValue("2024-03-10T10:00:00"));
+    EXPECT_EQ(objeto.value("RAZAO_SOCIAL"), QJsonValue("Padaria \"Pão\"; Doce"));
+    EXPECT_TRUE(objeto.value("PEDIDO_INATIVO").isNull());
+    EXPECT_EQ(objeto.keys().size(), 39);
+
+    const auto xml = executarCom("xml");
+    EXPECT_EQ(xml.codigo, 1);
+    EXPECT_TRUE(xml.saida.isEmpty());
+    EXPECT_THAT(xml.erro.toStdString(),
+                ::testing::HasSubstr("Formato desconhecido em --formato: xml"));
 }
 
 TEST_P(PedidosCommandTest, RejectsAnUnknownListOrDate) {

@@ -11,6 +11,7 @@
 
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "console/ui/U_RoteirizadosDetalhes.h"
+#include "console/ui/U_ValidacaoExportacao.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
@@ -142,6 +143,13 @@ std::vector<Entrada> IdiomasTest::entradas() {
                              mostrar(new TF_ConsultaClienteSefazMultiSelecao(*pedidos, nullptr));
                          return std::shared_ptr<QObject>(
                              janela.get(), [janela, pedidos](QObject*) mutable { janela.reset(); });
+                     }});
+    lista.push_back({"validação da exportação", [] {
+                         auto problemas = std::make_shared<db::Dataset>();
+                         auto janela = mostrar(new TF_ValidacaoExportacao(*problemas));
+                         return std::shared_ptr<QObject>(
+                             janela.get(),
+                             [janela, problemas](QObject*) mutable { janela.reset(); });
                      }});
     lista.push_back({"inconsistências contábeis",
                      [] { return mostrar(new TF_ProcessarContabilizacaoInconsistencia); }});

@@ -59,6 +59,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void pgCargaInicialChange();
     void B_LocalizarClick();
     void B_GerarClick();
+    void B_ValidarClick();
     void B_ProcessarRetornoClick();
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -102,6 +103,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     // Toolbar (after the inherited B_Sair).
     QToolButton* B_Localizar = nullptr;
     QToolButton* B_Gerar = nullptr;
+    QToolButton* B_Validar = nullptr;
     QToolButton* B_ProcessarRetorno = nullptr;
 
     // Pages.

@@ -27,6 +27,8 @@ void TF_IntegracaoPedidosRoteirizacao::criarControles() {
     setWindowState(windowState() | Qt::WindowMaximized);
     B_Localizar = addToolButton("B_Localizar", "&Localizar", "Localizar Pedidos");
     B_Gerar = addToolButton("B_Gerar", "&Gerar", "Gerar Arquivo Exportação");
+    B_Validar =
+        addToolButton("B_Validar", "Validar", "Validar os pedidos marcados antes da exportação");
     B_ProcessarRetorno =
         addToolButton("B_ProcessarRetorno", "&Processar Retorno", "Processar Arquivo de Retorno");
     criarConjuntos();
@@ -123,6 +125,7 @@ void TF_IntegracaoPedidosRoteirizacao::ligarEventos() {
     };
     clique(B_Localizar, &F::B_LocalizarClick);
     clique(B_Gerar, &F::B_GerarClick);
+    clique(B_Validar, &F::B_ValidarClick);
     clique(B_ProcessarRetorno, &F::B_ProcessarRetornoClick);
     clique(b_SelecionarTodos, &F::b_SelecionarTodosClick);
     clique(b_DesmarcarTodos, &F::b_DesmarcarTodosClick);

@@ -1,0 +1,62 @@
+#include "PedidosMarcados.h"
+
+#include "Command.h"
+#include "db/Dataset.h"
+#include "db/Query.h"
+#include "shell/Erro.h"
+
+#include <QSet>
+#include <tuple>
+
+namespace cli {
+
+namespace {
+
+void marcar(const Context& c, db::Dataset& lista) {
+    const bool todos = c.options.count("todos") > 0;
+    if (todos == (c.options.count("pedidos") > 0))
+        throw shell::Erro("Informe --pedidos N,N,... ou --todos.");
+    QSet<qint64> pedidos;
+    for (const QString& n : c.option("pedidos").split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        pedidos.insert(n.trimmed().toLongLong(&ok));
+        if (!ok)
+            throw shell::Erro("Pedido inválido em --pedidos: " + n);
+    }
+    QSet<qint64> encontrados;
+    for (int row = 0; row < lista.recordCount(); ++row) {
+        const qint64 numero = lista.value(row, "SEQUENCIAL_PEDIDO").toLongLong();
+        if (todos || pedidos.contains(numero)) {
+            lista.setValue(row, "SELECIONADO", 1);
+            encontrados.insert(numero);
+        }
+    }
+    for (const qint64 numero : pedidos)
+        if (!encontrados.contains(numero))
+            throw shell::Erro(QString("O pedido %1 não está na lista.").arg(numero));
+}
+
+QVariant parametro(int codigoEmpresa, const QString& coluna) {
+    return db::scalar("SELECT " + coluna +
+                          " FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                      {{"CODIGO_EMPRESA", codigoEmpresa}});
+}
+
+} // namespace
+
+exportacao::EntradaExportacao abrirPedidosMarcados(const Context& c, console::ListaPedidos tipo,
+                                                   db::Dataset& lista) {
+    exportacao::EntradaExportacao e;
+    std::tie(e.inicio, e.fim) = c.requiredPeriod();
+    e.empresa = c.empresa();
+    e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");
+    e.diretorio = parametro(e.empresa, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
+    console::abrirListaPedidos(lista, tipo, e.empresa, e.inicio, e.fim);
+    marcar(c, lista);
+    for (int row = 0; row < lista.recordCount(); ++row)
+        e.linhasVisiveis << row;
+    e.pedidos = &lista;
+    return e;
+}
+
+} // namespace cli
