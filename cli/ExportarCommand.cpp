@@ -1,6 +1,7 @@
 // roteirizacao exportar: the console's export run over the pending (or sent) list of the
 // company of --empresa, with the given orders marked.
 #include "Command.h"
+#include "MonitoramentoTerminal.h"
 #include "console/ListasPedidos.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
@@ -45,6 +46,24 @@ QVariant parametro(int codigoEmpresa, const QString& coluna) {
                       {{"CODIGO_EMPRESA", codigoEmpresa}});
 }
 
+// Ravex 2.0: each marked order goes through "Envia Pedido" of the monitoring window.
+int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
+    cli::MonitoramentoDaEmpresa monitoramento(c.out, empresa);
+    bool todos = true;
+    int enviados = 0;
+    for (int row = 0; row < lista.recordCount(); ++row) {
+        if (lista.value(row, "SELECIONADO").toInt() != 1)
+            continue;
+        monitoramento.terminal.vSequencialPedido = lista.value(row, "SEQUENCIAL_PEDIDO").toDouble();
+        const bool ok = monitoramento.terminal.acionar(monitoring::acao::EnviaPedido);
+        enviados += ok ? 1 : 0;
+        todos = ok && todos;
+    }
+    c.out << "Pedidos integrados: " << enviados << "\n";
+    c.out.flush();
+    return todos && enviados > 0 ? 0 : 1;
+}
+
 int runExportar(cli::Context& c) {
     const QString nome = c.option("lista", "pendentes");
     const auto tipo = console::listaPorNome(nome);
@@ -58,6 +77,8 @@ int runExportar(cli::Context& c) {
     db::Dataset lista;
     console::abrirListaPedidos(lista, *tipo, e.empresa, e.inicio, e.fim);
     marcar(c, lista);
+    if (e.layout.toInt() == 4)
+        return enviarRavex(c, e.empresa, lista);
     for (int row = 0; row < lista.recordCount(); ++row)
         e.linhasVisiveis << row;
     e.pedidos = &lista;

@@ -77,5 +77,9 @@ Do you want to overwrite the existing file?</translation>
         <source>Entrada de outro tipo no arquivo.</source>
         <translation>Entry of another kind in the file.</translation>
     </message>
+    <message>
+        <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
+        <translation>Attention! Ravex 2.0 orders are sent through trip monitoring, not as files.</translation>
+    </message>
 </context>
 </TS>

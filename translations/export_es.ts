@@ -77,5 +77,9 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Entrada de outro tipo no arquivo.</source>
         <translation>Entrada de otro tipo en el archivo.</translation>
     </message>
+    <message>
+        <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
+        <translation>¡Atención! Los pedidos de Ravex 2.0 se envían por el monitoreo de viajes, no por archivos.</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ void insertAll(demo::DemoContext& context, const DemoOptions& options) {
                                 ? options.pedidos
                                 : demo::kPedidosOutrasEmpresas);
     demo::insertRomaneioMonitoramento(context);
+    demo::insertDemoRavex(context);
 }
 
 } // namespace

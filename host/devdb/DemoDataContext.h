@@ -84,5 +84,8 @@ void insertPedidos(DemoContext& context, const DemoCompany& company, int count);
 // Manifests of the main company (Pathfind) and of the Trafegus company ready for trip
 // monitoring (after the orders).
 void insertRomaneioMonitoramento(DemoContext& context);
+// The Ravex 2.0 company: a manifest ready for "Envia" and the routes
+// the simulator plans (after the manifests).
+void insertDemoRavex(DemoContext& context);
 
 } // namespace devdb::demo
