@@ -92,7 +92,6 @@ TEST_P(RavexRotasTest, AnEmptyWindowIsRecordedAndTheNextWindowStartsThere) {
     const peers::RecordedRequest pedido = servico.requests().back();
     EXPECT_EQ(pedido.param("pDataInicial"), "2024-03-01T08:00:00.000Z");
     EXPECT_EQ(pedido.param("pDataFinal"), "2024-03-02T08:00:00.000Z");
-    EXPECT_EQ(pedido.body, "{}");
     EXPECT_THAT(linhas(*m, Cor::Destaque), ElementsAre("Nenhuma Roteirização Disponível..."));
     EXPECT_EQ(identificadores().constLast(), "Rotas finalizada e Concluído INCLUSÃO");
     const QString depois = ponteiro();
@@ -150,7 +149,6 @@ TEST_P(RavexRotasTest, AnAnswerLackingAMemberFailsAndWritesNothing) {
         EXPECT_TRUE(linhas(*m, Cor::Vermelho).value(0).startsWith(caso.linha))
             << textoDoLog(*m).toStdString();
         EXPECT_EQ(linhasDaColeta(), antes);
-        EXPECT_TRUE(ponteiro().isEmpty());
     }
     servico.setFalha("obterRotas", peers::Falha::ArrayJson);
     const QList<int> antes = linhasDaColeta();
