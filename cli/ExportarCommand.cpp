@@ -1,12 +1,31 @@
 // roteirizacao exportar: the console's export run over the pending (or sent) list of the
 // company of --empresa, with the given orders marked.
 #include "Command.h"
+#include "MonitoramentoTerminal.h"
 #include "PedidosMarcados.h"
 #include "db/Dataset.h"
 #include "registration/ConsultaClienteSefaz.h"
 #include "shell/Erro.h"
 
 namespace {
+
+// Ravex 2.0: each marked order goes through "Envia Pedido" of the monitoring window.
+int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
+    cli::MonitoramentoDaEmpresa monitoramento(c.out, empresa);
+    bool todos = true;
+    int enviados = 0;
+    for (int row = 0; row < lista.recordCount(); ++row) {
+        if (lista.value(row, "SELECIONADO").toInt() != 1)
+            continue;
+        monitoramento.terminal.vSequencialPedido = lista.value(row, "SEQUENCIAL_PEDIDO").toDouble();
+        const bool ok = monitoramento.terminal.acionar(monitoring::acao::EnviaPedido);
+        enviados += ok ? 1 : 0;
+        todos = ok && todos;
+    }
+    c.out << "Pedidos integrados: " << enviados << "\n";
+    c.out.flush();
+    return todos && enviados > 0 ? 0 : 1;
+}
 
 int runExportar(cli::Context& c) {
     const QString nome = c.option("lista", "pendentes");
@@ -15,6 +34,8 @@ int runExportar(cli::Context& c) {
         throw shell::Erro("Lista desconhecida: " + nome + " (use pendentes ou enviados)");
     db::Dataset lista;
     const exportacao::EntradaExportacao e = cli::abrirPedidosMarcados(c, *tipo, lista);
+    if (e.layout.toInt() == 4)
+        return enviarRavex(c, e.empresa, lista);
     const bool pendentes = *tipo == console::ListaPedidos::Pendentes;
     if (pendentes)
         registration::ConsultaClienteSefaz(lista).gerenciaConsultaClienteSefaz();

@@ -1,6 +1,7 @@
 // roteirizacao importar: the planner's answer turned into load manifests, as the console's
 // "Processar Retorno" does; prints the result, the messages and the inconsistency list.
 #include "Command.h"
+#include "MonitoramentoTerminal.h"
 #include "import/DespachoRetorno.h"
 #include "shell/Erro.h"
 
@@ -26,8 +27,20 @@ void imprimir(cli::Context& c, const importacao::ResultadoImportacao& r) {
     c.out.flush();
 }
 
+// Ravex 2.0: the routes planned in Ravex, collected by the monitoring window.
+int importarRavex(cli::Context& c, int codigo) {
+    cli::MonitoramentoDaEmpresa monitoramento(c.out, codigo);
+    const bool ok = monitoramento.terminal.acionar(monitoring::acao::ProcessaRetorno);
+    for (const auto& [romaneio, rota] : monitoramento.terminal.romaneiosColetados())
+        c.out << "Romaneio: " << romaneio << '\t' << "Rota: " << rota << '\n';
+    c.out.flush();
+    return ok ? 0 : 1;
+}
+
 int runImportar(cli::Context& c) {
     const int codigo = empresa(c);
+    if (c.options.count("ravex"))
+        return importarRavex(c, codigo);
     if (c.option("visilog").isEmpty()) {
         const auto r = importacao::importarArquivoRetorno(codigo, c.required("arquivo"));
         imprimir(c, r);
@@ -47,8 +60,8 @@ int runImportar(cli::Context& c) {
 
 const bool registered = cli::registerCommand(
     {"importar",
-     "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY   importa "
-     "a resposta do roteirizador",
+     "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY | "
+     "importar --ravex   importa a resposta do roteirizador",
      runImportar,
      "roteirizacao --db sqlite:demo/korva.db --empresa 1 importar --arquivo "
      "demo/retornos/pathfind.txt"});

@@ -16,6 +16,13 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
     return {semBarra.substr(0, barra), semBarra.substr(barra + 1)};
 }
 
+std::string formValue(const std::string& body, const std::string& name) {
+    httplib::Params params;
+    httplib::detail::parse_query_text(body, params);
+    const auto valor = params.find(name);
+    return valor == params.end() ? std::string() : valor->second;
+}
+
 std::string basicAuthorization(const std::string& user, const std::string& password) {
     return httplib::make_basic_authentication_header(user, password).second;
 }

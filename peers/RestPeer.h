@@ -15,6 +15,9 @@ ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body);
 // "/liberarViagem/R-1" -> {"liberarViagem", "R-1"}
 std::pair<std::string, std::string> splitPath(const std::string& path);
 
+// A value of a form-encoded body ("a=1&b=2"), decoded; empty when absent.
+std::string formValue(const std::string& body, const std::string& name);
+
 // The Authorization header value of HTTP Basic for these credentials.
 std::string basicAuthorization(const std::string& user, const std::string& password);
 

@@ -9,12 +9,16 @@
 //     credentials; a release query answers PENDING once per route, then DONE)
 //   Trafegus             http://127.0.0.1:18082 (see FakeTrafegus.h; the demo account's
 //     credentials and application code 101)
+//   Ravex 2.0            http://127.0.0.1:18085 (see FakeRavex.h; the demo account's
+//     credentials); the routes it plans are the text of the file named by
+//     KORVA_PEERS_RAVEX_ROTAS ("[]" when unset)
 //   Visilog routes service http://127.0.0.1:18084/ (any path; the demo settings name it)
 //     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
 //     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
 
 #include "peers/FakeEdocManager.h"
 #include "peers/FakePathfindMonitor.h"
+#include "peers/FakeRavex.h"
 #include "peers/FakeTrafegus.h"
 #include "peers/FakeVisilogRotas.h"
 
@@ -33,6 +37,13 @@ void onSignal(int) {
     interrupted = 1;
 }
 
+std::string textoDoArquivo(const char* caminho) {
+    std::ifstream entrada(caminho);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+}
+
 } // namespace
 
 int main() {
@@ -46,13 +57,13 @@ int main() {
         peers::FakePathfindMonitor pathfindMonitor(18083);
         std::printf("Pathfind monitoring on %s\n", pathfindMonitor.baseUrl().c_str());
         peers::FakeVisilogRotas visilog(18084);
-        if (const char* arquivo = std::getenv("KORVA_PEERS_VISILOG_ROTAS")) {
-            std::ifstream entrada(arquivo);
-            std::stringstream texto;
-            texto << entrada.rdbuf();
-            visilog.setRotas(texto.str());
-        }
+        if (const char* arquivo = std::getenv("KORVA_PEERS_VISILOG_ROTAS"))
+            visilog.setRotas(textoDoArquivo(arquivo));
         std::printf("Visilog routes service on %s\n", visilog.endereco().c_str());
+        peers::FakeRavex ravex(18085);
+        if (const char* arquivo = std::getenv("KORVA_PEERS_RAVEX_ROTAS"))
+            ravex.setRotas(textoDoArquivo(arquivo));
+        std::printf("Ravex on %s\n", ravex.baseUrl().c_str());
         std::fflush(stdout);
         while (!interrupted)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -205,5 +205,9 @@ Do you want to overwrite the existing file?</translation>
         <source>Informe a latitude e a longitude do cliente ou do local de entrega.</source>
         <translation>Enter the latitude and longitude of the client or the delivery place.</translation>
     </message>
+    <message>
+        <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
+        <translation>Attention! Ravex 2.0 orders are sent through trip monitoring, not as files.</translation>
+    </message>
 </context>
 </TS>

@@ -205,5 +205,9 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Informe a latitude e a longitude do cliente ou do local de entrega.</source>
         <translation>Informe la latitud y la longitud del cliente o del lugar de entrega.</translation>
     </message>
+    <message>
+        <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
+        <translation>¡Atención! Los pedidos de Ravex 2.0 se envían por el monitoreo de viajes, no por archivos.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,341 @@
         <source>Atenção! Falha no cancelamento da viagem - </source>
         <translation>Attention! Cancelling the trip failed - </translation>
     </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Looking up routes</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - </source>
+        <translation>Attention! Route update failed - </translation>
+    </message>
+    <message>
+        <source>, verifique no console de integração</source>
+        <translation>, check the integration console</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>No route plan available...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Routes found</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Starting route</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>Attention! Vehicle not registered, check the integration console</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Route id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> finished...</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Looking up route items...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
+        <translation>Attention! Route item update failed - </translation>
+    </message>
+    <message>
+        <source>Atenção, rota roteirizada %1 não encontrada na empresa %2.</source>
+        <translation>Attention, planned route %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelling route...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
+        <translation>Attention! Route cancellation failed - </translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelling orders...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Veículo - </source>
+        <translation>Attention! Vehicle update failed - </translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Route cancelled successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem faturada para enviar.</source>
+        <translation>Attention, load manifest %1 has no billed trip to send.</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Trip already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Sending invoices</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Looking up delivery: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Sending delivery</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Delivery of order: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>Delivery already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Invoice document: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Series: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Checking pending items of an integrated invoice</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Invoices finished</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Invoice item: </translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Looking up billed trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
+        <translation>Attention! Billed trip look-up failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Billed trip not found</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Billed trip found</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Sending billed trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
+        <translation>Attention! Billed trip sending failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Billed trip sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>Attention! Delivery look-up failed - </translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Delivery not found</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Delivery found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - </source>
+        <translation>Attention! Delivery sending failed - </translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Delivery sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>Attention! Invoice sending failed - </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Invoice sent successfully</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Sending invoice items</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>Attention! Invoice item sending failed - </translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Invoice items sent successfully...</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelling billed trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
+        <translation>Attention! Billed trip cancellation failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Billed trip cancelled successfully</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Order integrated successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Sending client type...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
+        <translation>Attention! Reference group sending failed - </translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Client type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Sending reference point...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
+        <translation>Attention! Reference point sending failed - </translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Reference point sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Sending product: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - </source>
+        <translation>Attention! Product sending failed - </translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Product: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> sent successfully!</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Sending order</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - </source>
+        <translation>Attention! Order sending failed - </translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Sending item: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
+        <translation>Attention! Order item sending failed - </translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Order items: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> sent successfully...</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehicle %1 not found.</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Carrier not found</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Sending vehicle type...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
+        <translation>Attention! Vehicle type sending failed - </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Vehicle type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Looking up carrier...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - </source>
+        <translation>Attention! Carrier look-up failed - </translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Carrier update sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Sending vehicle</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>Attention! Vehicle sending failed - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehicle sent successfully...</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Order %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, a operação </source>
+        <translation>Attention, the operation </translation>
+    </message>
+    <message>
+        <source> é do Ravex e a empresa não usa o Ravex no monitoramento.</source>
+        <translation> belongs to Ravex and the company does not monitor with Ravex.</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>Order does not belong to the current company</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>Order already linked to a load manifest</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Order cancelled</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,341 @@
         <source>Atenção! Falha no cancelamento da viagem - </source>
         <translation>¡Atención! Fallo en la cancelación del viaje - </translation>
     </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Localizando rutas</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - </source>
+        <translation>¡Atención! Falla en la actualización de rutas - </translation>
+    </message>
+    <message>
+        <source>, verifique no console de integração</source>
+        <translation>, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>Ninguna ruta disponible...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Rutas encontradas</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Iniciando ruta</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Ruta id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> concluida...</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Localizando ítems de rutas...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
+        <translation>¡Atención! Falla en la actualización de ítems de rutas - </translation>
+    </message>
+    <message>
+        <source>Atenção, rota roteirizada %1 não encontrada na empresa %2.</source>
+        <translation>Atención, ruta %1 no encontrada en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelando ruta...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
+        <translation>¡Atención! Falla en la cancelación de la ruta - </translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelando pedidos...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Veículo - </source>
+        <translation>¡Atención! Falla en la actualización del vehículo - </translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Ruta cancelada con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem faturada para enviar.</source>
+        <translation>Atención, romaneio %1 sin viaje facturado para enviar.</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>El viaje ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Enviando facturas</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Localizando entrega: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Enviando entrega</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Entrega del pedido: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>La entrega ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Factura documento: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Serie: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Verificando ítems pendientes de factura integrada</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Facturas concluidas</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Ítem de factura: </translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Localizando viaje facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
+        <translation>¡Atención! Falla al localizar el viaje facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Viaje facturado no encontrado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Viaje facturado encontrado</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Enviando viaje facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
+        <translation>¡Atención! Falla en el envío del viaje facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Viaje facturado enviado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>¡Atención! Falla al localizar la entrega - </translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Entrega no encontrada</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Entrega encontrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - </source>
+        <translation>¡Atención! Falla en el envío de la entrega - </translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Entrega enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el envío de la factura - </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Factura enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Enviando ítems de la factura</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el envío de ítems de la factura - </translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Ítems de la factura enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelando viaje facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
+        <translation>¡Atención! Falla en la cancelación del viaje facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Viaje facturado cancelado con éxito</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Pedido integrado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Enviando tipo de cliente...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
+        <translation>¡Atención! Falla en el envío del grupo de referencia - </translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Tipo de cliente enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Enviando punto de referencia...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
+        <translation>¡Atención! Falla en el envío del punto de referencia - </translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Punto de referencia enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Enviando producto: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - </source>
+        <translation>¡Atención! Falla en el envío del producto - </translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Producto: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Enviando pedido</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - </source>
+        <translation>¡Atención! Falla en el envío del pedido - </translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Enviando ítem: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
+        <translation>¡Atención! Falla en el envío de ítems del pedido - </translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Ítems del pedido: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehículo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Transportadora no encontrada</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Enviando tipo de vehículo...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
+        <translation>¡Atención! Falla en el envío del tipo de vehículo - </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Tipo de vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Localizando transportadora...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - </source>
+        <translation>¡Atención! Falla en la consulta de la transportadora - </translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Actualización de transportadora enviada con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Enviando vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>¡Atención! Falla en el envío del vehículo - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Pedido %1 no encontrado en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, a operação </source>
+        <translation>Atención, la operación </translation>
+    </message>
+    <message>
+        <source> é do Ravex e a empresa não usa o Ravex no monitoramento.</source>
+        <translation> es de Ravex y la empresa no usa Ravex en el monitoreo.</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>El pedido no es de la empresa actual</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>El pedido ya está vinculado a un romaneio</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Pedido cancelado</translation>
+    </message>
 </context>
 </TS>

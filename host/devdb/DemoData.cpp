@@ -30,6 +30,7 @@ void insertAll(demo::DemoContext& context, const DemoOptions& options) {
                                 : demo::kPedidosOutrasEmpresas);
     demo::insertRomaneioMonitoramento(context);
     demo::insertRoteirizados(context);
+    demo::insertDemoRavex(context);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "devdb/DemoDataContext.h"
 
 // The accounts of the three trip-monitoring services and one resource row per operation. The
-// services are the demo's stand-ins on the local machine: Ravex on port 18081, Trafegus on
+// services are the demo's stand-ins on the local machine: Ravex on port 18085, Trafegus on
 // 18082, Pathfind on 18083. A resource's path is "/" + its name, followed by the placeholders
 // the operation fills in; the account secrets are demo values of the demo database.
 namespace devdb::demo {
@@ -64,7 +64,7 @@ void insertAccounts(DemoContext& context) {
     insertRows(context.connection, "KORVA_MAT.INTEGRACAO_API",
                {"ID_INTEGRACAO_API", "NOME", "DOMINIO", "USUARIO", "SENHA", "TOKEN", "URL"},
                {{kApiRavex, "Ravex (demo)", QVariant(), "korva.demo", "demo-ravex", QVariant(),
-                 "http://127.0.0.1:18081"},
+                 "http://127.0.0.1:18085"},
                 {kApiTrafegus, "Trafegus (demo)", QVariant(), "korva.demo", "demo-trafegus",
                  QVariant(), "http://127.0.0.1:18082"},
                 {kApiPathfind, "Pathfind (demo)", "KORVA-DEMO", "korva.demo",

@@ -87,5 +87,8 @@ void insertRomaneioMonitoramento(DemoContext& context);
 // Returned routes of the Pathfind and Roadnet companies, with their stored answer files (after
 // the monitoring manifests).
 void insertRoteirizados(DemoContext& context);
+// The Ravex 2.0 company: a manifest ready for "Envia" and the routes
+// the simulator plans (after the manifests).
+void insertDemoRavex(DemoContext& context);
 
 } // namespace devdb::demo

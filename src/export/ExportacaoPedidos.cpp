@@ -226,6 +226,10 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
                              const QString& pergunta) {
     if (!entrada.pedidos)
         throw shell::Erro("Lista de pedidos não informada.");
+    // Ravex 2.0 receives its orders through the monitoring service, never as files.
+    if (entrada.layout.toInt() == 4)
+        throw shell::Erro(tr("Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento "
+                             "de viagens, não por arquivos."));
     if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
         return {};
     Execucao run{entrada, lista, {}, {}, {}, {}, {}};

@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/LogIntegracao.h"
+#include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
 #include "shell/Interacao.h"
 
@@ -23,8 +24,8 @@ QString nomeCor(Cor cor) {
 }
 
 MonitoramentoViagens::MonitoramentoViagens()
-    : parametros_(std::make_unique<db::Dataset>()), romaneio_(std::make_unique<db::Dataset>()),
-      ajudantes_(std::make_unique<db::Dataset>()),
+    : ravex_(std::make_unique<DadosRavex>()), parametros_(std::make_unique<db::Dataset>()),
+      romaneio_(std::make_unique<db::Dataset>()), ajudantes_(std::make_unique<db::Dataset>()),
       viagemTrafegus_(std::make_unique<db::Dataset>()) {}
 
 MonitoramentoViagens::~MonitoramentoViagens() = default;
@@ -130,11 +131,6 @@ void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
 // ---------------------------------------------------------------------------------------------
 // The user actions.
 
-void MonitoramentoViagens::naoDisponivel(const QString& servico, const QString& operacao) {
-    exibirLog(tr("Operação ainda não disponível nesta versão: ") + servico + " - " + operacao,
-              Cor::Vermelho);
-}
-
 void MonitoramentoViagens::OperacaoEnvia(const QString& letra, int idApi) {
     vErro = false;
     if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate") || vErro)
@@ -146,7 +142,7 @@ void MonitoramentoViagens::OperacaoEnvia(const QString& letra, int idApi) {
     } else if (letra == "T") {
         enviarViagemTrafegus(idApi);
     } else if (letra == "X") {
-        naoDisponivel("Ravex", actionButton);
+        enviarViagemRavex(idApi);
     }
 }
 
@@ -171,27 +167,39 @@ void MonitoramentoViagens::OperacaoCancela(const QString& letra, int idApi) {
     else if (letra == "T" && (estadoValidado_ == 1 || estadoValidado_ == 2))
         CancelarViagem(idApi, "cancelarViagem");
     else if (letra == "X")
-        naoDisponivel("Ravex", actionButton);
+        cancelarViagemFaturada(idApi, "cancelarViagemFaturada");
+}
+
+// The Ravex actions of the console (and of the returned routes): only for a Ravex company.
+bool MonitoramentoViagens::acaoRavex(const QString& letra, int idApi) {
+    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+        return false;
+    if (letra == "X")
+        return true;
+    exibirLog(tr("Atenção, a operação ") + actionButton +
+                  tr(" é do Ravex e a empresa não usa o Ravex no monitoramento."),
+              Cor::Vermelho);
+    return false;
 }
 
 void MonitoramentoViagens::OperacaoEnviaCarga(const QString& letra, int idApi) {
-    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
-        naoDisponivel("Ravex", actionButton);
+    if (acaoRavex(letra, idApi))
+        enviarCargaRavex(idApi);
 }
 
 void MonitoramentoViagens::OperacaoEnviaPedido(const QString& letra, int idApi) {
-    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
-        naoDisponivel("Ravex", actionButton);
+    if (acaoRavex(letra, idApi))
+        enviarPedidoRavex(idApi);
 }
 
 void MonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& letra, int idApi) {
-    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
-        naoDisponivel("Ravex", actionButton);
+    if (acaoRavex(letra, idApi))
+        obterRotas(idApi, "obterRotas");
 }
 
 void MonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& letra, int idApi) {
-    if (ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate"))
-        naoDisponivel("Ravex", actionButton);
+    if (acaoRavex(letra, idApi))
+        cancelarRota(idApi, "cancelarRota");
 }
 
 } // namespace monitoring

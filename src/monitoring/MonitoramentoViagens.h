@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitoring/ClienteRest.h"
+#include "monitoring/ConsultasRavex.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +9,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace db {
 class Dataset;
 }
 
 namespace monitoring {
+
+struct DadosRavex;
+struct EnvioRavex;
+struct TrocaRavex;
 
 // Colours of the progress log.
 enum class Cor { Preto, Vermelho, Verde, Destaque };
@@ -58,6 +64,10 @@ class MonitoramentoViagens {
     double vSequencialRomaneio = 0;
     QString vForm;
     double vSequencialPedido = 0;
+    // Ravex: the vehicle of "Envia Carga" (the console's current vehicle row) and the returned
+    // route of "Cancela Rota".
+    qint64 vCodigoVeiculo = 0;
+    double vidRetornoRoteirizador = 0;
 
     // Exchange state.
     int vIdApi = 0;
@@ -68,6 +78,16 @@ class MonitoramentoViagens {
     QString vIdentificador;
     QString vJsonRetorno;
     bool vErro = false;
+
+    // Records of the Ravex loops.
+    qint64 vCodigoCliente = 0;
+    qint64 vSequencialTipoCliente = 0;
+    qint64 vSequencialProduto = 0;
+    qint64 vSequencialItemPedido = 0;
+    qint64 vSequencialNota = 0;
+    qint64 vSequencialItemNota = 0;
+    QString vIdRota;
+    bool vExisteTransportadora = false;
 
     // Datasets (opened by FormShow and the validation).
     db::Dataset* Q_Parametros() const { return parametros_.get(); }
@@ -116,6 +136,36 @@ class MonitoramentoViagens {
     bool AtualizarViagem(int idApi, const QString& recurso);
     bool CancelarViagem(int idApi, const QString& recurso);
 
+    // Ravex service operations: master data and orders.
+    bool enviarGrupoReferencia(int idApi, const QString& recurso);
+    bool enviarPontoReferencia(int idApi, const QString& recurso);
+    bool enviarProdutos(int idApi, const QString& recurso);
+    bool enviarPedido(int idApi, const QString& recurso);
+    bool enviarItensPedido(int idApi, const QString& recurso);
+    bool enviarTipoVeiculo(int idApi, const QString& recurso);
+    bool localizarTransportadora(int idApi, const QString& recurso);
+    bool enviarVeiculoRavex(int idApi, const QString& recurso);
+    // Ravex: the billed trip of the romaneio.
+    bool localizarViagemFaturadaIdentificador(int idApi, const QString& recurso);
+    bool enviarViagemFaturada(int idApi, const QString& recurso);
+    bool localizarEntrega(int idApi, const QString& recurso);
+    bool enviarEntrega(int idApi, const QString& recurso);
+    bool enviarNotasFiscais(int idApi, const QString& recurso);
+    bool enviarItensNotasFiscais(int idApi, const QString& recurso);
+    bool cancelarViagemFaturada(int idApi, const QString& recurso);
+    // Ravex: planned routes and their cancellation.
+    bool obterRotas(int idApi, const QString& recurso);
+    bool obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
+                        double idRetornoRoterizador);
+    bool cancelarRota(int idApi, const QString& recurso);
+    bool cancelarPedido(int idApi, const QString& recurso);
+
+    // The romaneios the route collection created in this window (number and Ravex route id).
+    const QList<QPair<qint64, QString>>& romaneiosColetados() const { return coletados_; }
+
+    // The Ravex datasets (Q_Pedido, Q_ItemPedido, Q_ViagemFaturada ...).
+    DadosRavex& ravex() { return *ravex_; }
+
     // Records an exchange with the secrets of the account masked.
     void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                              const QString& retorno, const QString& envio, const QString& chave,
@@ -150,7 +200,7 @@ class MonitoramentoViagens {
     bool pedirToken(int idApi, const QString& recurso);
     [[noreturn]] void falhar(int statusCode, const QString& envio, const QString& identificador,
                              const QString& linha);
-    void naoDisponivel(const QString& servico, const QString& operacao);
+    bool acaoRavex(const QString& letra, int idApi);
 
     // Trafegus frame: a look-up (the code found, empty when not found), a creation (true when
     // the answer carried the new code) and a change of the trip's status.
@@ -201,6 +251,35 @@ class MonitoramentoViagens {
     void gravarEstado(int estado);
     QByteArray corpoConfirmacao() const;
 
+    // Ravex frame: one exchange with the operation's success test and failure style.
+    TrocaRavex trocarRavex(int idApi, const QString& recurso, const EnvioRavex& envio);
+    bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
+                    const QString& texto);
+    bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
+                       const std::function<void()>& gravar);
+    void openQuerys(const QString& vProcesso);
+    void enviarPedidoRavex(int idApi);
+    void enviarCargaRavex(int idApi);
+    void enviarViagemRavex(int idApi);
+    bool enviarEntregasRavex(int idApi);
+    void enviarNotasRavex(int idApi);
+    bool enviarItensDaNota(int idApi, bool aposEnvio);
+    bool processarRota(int idApi, const Json& rota, const QString& resposta);
+    bool rejeitarPedido(qint64 pedido);
+    QString enderecoRavex(const QList<QPair<QString, QString>>& marcadores,
+                          const QString& sufixo) const;
+
+    // The order rejected by the route collection, recorded after its route was rolled back.
+    struct RejeicaoRota {
+        qint64 pedido = 0;
+        QString descricao;
+        QString resposta;
+        QString chave;
+    };
+    RejeicaoRota rejeicao_;
+    RomaneioRavex romaneioRota_; // the romaneio of the route being collected
+    QList<QPair<qint64, QString>> coletados_;
+    std::unique_ptr<DadosRavex> ravex_;
     std::unique_ptr<db::Dataset> parametros_;
     std::unique_ptr<db::Dataset> romaneio_;
     std::unique_ptr<db::Dataset> ajudantes_;

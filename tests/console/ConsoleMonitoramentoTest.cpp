@@ -39,4 +39,23 @@ TEST_P(ConsoleMonitoramentoTest, EnviarPedidosRunsTheOperationThenShowsTheLogMod
     EXPECT_TRUE(erros.isEmpty());
 }
 
+// "&Processar Retorno" of a Ravex 2.0 company hands the route collection to the window.
+TEST_P(ConsoleMonitoramentoTest, ProcessarRetornoRunsTheRouteCollectionInTheWindow) {
+    empresaDaSessao(1);
+    db::execute("UPDATE KORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 4, "
+                "LAYOUT_INTEGRACAO = 'X' WHERE CODIGO_EMPRESA = 1");
+    Console& console = abrir();
+    QString acao;
+    pessoa.onModal = [&](QObject* janela) {
+        if (auto* m = qobject_cast<TF_IntegracaoMonitoramentoViagens*>(janela))
+            acao = m->actionButton;
+        return 0;
+    };
+    pessoa.answers.enqueue(true); // "Deseja Confirmar o Processo de Retorno?"
+    console.B_ProcessarRetornoClick();
+    EXPECT_EQ(acao, "Processa Retorno");
+    EXPECT_EQ(pessoa.modalClasses, QStringList{"TF_IntegracaoMonitoramentoViagens"});
+    EXPECT_TRUE(erros.isEmpty());
+}
+
 } // namespace

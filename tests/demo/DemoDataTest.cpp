@@ -80,7 +80,7 @@ TEST_P(DemoDataTest, FillsEveryTableFamily) {
         {"KORVA_FRO.EQUIPAMENTO", "NUMERO_PLACA LIKE '___-____'", 1},
         {"KORVA_FRO.EQUIPAMENTO", "NUMERO_PLACA LIKE '___ ____'", 1},
         {"KORVA_FRO.EQUIPAMENTO", "ATIVO_INATIVO = 'I'", 1},
-        {"KORVA_MAT.INTEGRACAO_API", "URL = 'http://127.0.0.1:18081'", 1},
+        {"KORVA_MAT.INTEGRACAO_API", "URL = 'http://127.0.0.1:18085'", 1},
         {"KORVA_MAT.INTEGRACAO_API", "URL = 'http://127.0.0.1:18082'", 1},
         {"KORVA_MAT.INTEGRACAO_API", "URL = 'http://127.0.0.1:18083'", 1},
         {"KORVA_MAT.INTEGRACAO_RECURSO", "NOME_RECURSO = 'Authenticate'", 3},

@@ -4,6 +4,7 @@
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 
 #include "db/Dataset.h"
+#include "monitoring/EnviaCargaRavex.h"
 #include "monitoring/ui/U_IntegracaoMonitoramentoViagens.h"
 #include "shell/Interacao.h"
 
@@ -49,14 +50,14 @@ void TF_IntegracaoPedidosRoteirizacao::processarRetornoMonitoramento() {
     B_LocalizarClick();
 }
 
-// "Envia Carga" for each marked vehicle of the initial load, made current in turn.
+// "Envia Carga" for each marked vehicle of the initial load, in the list's order.
 void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosMonitoramento() {
-    db::Dataset* veiculos = qryVeiculos;
-    abrirMonitoramento(*this, 0, [veiculos](TF_IntegracaoMonitoramentoViagens& j) {
-        if (!veiculos || !veiculos->isOpen())
-            return;
-        for (veiculos->first(); !veiculos->eof(); veiculos->next())
-            if (veiculos->field("SELECIONADO").toInt() == 1)
-                j.btnEnviaCargaClick();
+    QList<qint64> marcados;
+    if (qryVeiculos && qryVeiculos->isOpen())
+        for (int row = 0; row < qryVeiculos->recordCount(); ++row)
+            if (qryVeiculos->value(row, "SELECIONADO").toInt() == 1)
+                marcados << qryVeiculos->value(row, "CODIGO").toLongLong();
+    abrirMonitoramento(*this, 0, [&marcados](TF_IntegracaoMonitoramentoViagens& j) {
+        monitoring::enviarVeiculosRavex(j, marcados);
     });
 }

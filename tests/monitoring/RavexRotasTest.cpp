@@ -1,0 +1,196 @@
+#include "RavexFixture.h"
+
+#include <gmock/gmock.h>
+
+using monitoring::Cor;
+using ::testing::ElementsAre;
+
+namespace {
+
+// "Processa Retorno" of a Ravex company: planned routes become romaneios, one route all or
+// nothing; "Cancela Rota" cancels a collected route.
+class RavexRotasTest : public RavexFixture {
+  protected:
+    std::unique_ptr<monitoring::MonitoramentoViagens> coleta() {
+        auto m = std::make_unique<monitoring::MonitoramentoViagens>();
+        m->vCodigoEmpresa = 1;
+        m->cliente().setTempoLimite(1500);
+        m->FormShow();
+        return m;
+    }
+    // Rows of the tables a route writes, with the inconsistencies.
+    QList<int> linhasDaColeta() {
+        return {contar("KORVA_VEN.RETORNO_ROTEIRIZADOR"), contar("KORVA_VEN.ROMANEIO"),
+                contar("KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"),
+                coluna("SELECT COUNT(*) FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT "
+                       "NULL")
+                    .toInt(),
+                contar("KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")};
+    }
+    QString ponteiro() {
+        return coluna("SELECT PONTEIRO_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_RECURSO "
+                      "WHERE NOME_RECURSO = 'obterRotas'")
+            .toString();
+    }
+};
+KORVA_BOTH_BACKENDS(RavexRotasTest);
+
+TEST_P(RavexRotasTest, ARouteBecomesARomaneioWithItsOrdersAndAHyphenMatchesABlank) {
+    servico.setRotas("[" +
+                     rota("RT-1", "ABC-1D23",
+                          R"({"pedido":{"numero":103},"ordemCarregamento":2},)"
+                          R"({"pedido":{"numero":"104"},"ordemCarregamento":null})") +
+                     "]");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    EXPECT_THAT(caminhos(), ElementsAre("GET /obterRotas", "GET /obterItensRota/RT-1"));
+
+    const QVariant retorno = coluna("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.ROMANEIO "
+                                    "WHERE ID_INTEGRACAO_RAVEX = 'RT-1'");
+    ASSERT_FALSE(retorno.isNull());
+    EXPECT_EQ(coluna("SELECT NOME_ARQUIVO || '/' || SITUACAO || '/' || CODIGO_EMPRESA "
+                     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR")
+                  .toString(),
+              "Retorno Integração RAVEX/F/1");
+    EXPECT_EQ(coluna("SELECT CODIGO_VEICULO FROM KORVA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = "
+                     "'RT-1'")
+                  .toInt(),
+              7);
+    EXPECT_DOUBLE_EQ(coluna("SELECT KM_FINAL FROM KORVA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = "
+                            "'RT-1'")
+                         .toDouble(),
+                     12.5);
+    EXPECT_EQ(coluna("SELECT TIPO_TRANSPORTE || CODIGO_MODALIDADE_FRETE || FRETE || LIBERADO "
+                     "FROM KORVA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = 'RT-1'")
+                  .toString(),
+              "PR2E1");
+    db::Query q("SELECT SEQUENCIAL_PEDIDO, ORDEM_CARREGAMENTO, PLACA "
+                "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO ORDER BY SEQUENCIAL_PEDIDO");
+    q.exec();
+    QStringList pedidos;
+    while (q.next())
+        pedidos << q.value(0).toString() + "/" + q.value(1).toString() + "/" +
+                       q.value(2).toString();
+    // A null loading order keeps the one before it.
+    EXPECT_THAT(pedidos, ElementsAre("103/2/ABC-1D23", "104/2/ABC-1D23"));
+    EXPECT_EQ(
+        coluna("SELECT COUNT(*) FROM KORVA_VEN.PEDIDO P JOIN KORVA_VEN.ROMANEIO R "
+               "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+               "WHERE R.ID_INTEGRACAO_RAVEX = 'RT-1' AND P.USUARIO_INCLUSAO_ROMANEIO IS NOT NULL")
+            .toInt(),
+        2);
+    EXPECT_THAT(linhas(*m, Cor::Verde), ElementsAre("Roteirização id: RT-1 concluída..."));
+    ASSERT_EQ(m->romaneiosColetados().size(), 1);
+    EXPECT_FALSE(ponteiro().isEmpty());
+}
+
+TEST_P(RavexRotasTest, AnEmptyWindowIsRecordedAndTheNextWindowStartsThere) {
+    db::execute("UPDATE KORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = "
+                "'01/03/2024 08:00:00' WHERE NOME_RECURSO = 'obterRotas'");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    const peers::RecordedRequest pedido = servico.requests().back();
+    EXPECT_EQ(pedido.param("pDataInicial"), "2024-03-01T08:00:00.000Z");
+    EXPECT_EQ(pedido.param("pDataFinal"), "2024-03-02T08:00:00.000Z");
+    EXPECT_THAT(linhas(*m, Cor::Destaque), ElementsAre("Nenhuma Roteirização Disponível..."));
+    EXPECT_EQ(identificadores().constLast(), "Rotas finalizada e Concluído INCLUSÃO");
+    const QString depois = ponteiro();
+    EXPECT_NE(depois, "01/03/2024 08:00:00");
+
+    ASSERT_TRUE(m->acionar("Processa Retorno"));
+    const QDateTime inicio = QDateTime::fromString(depois, "dd/MM/yyyy HH:mm:ss");
+    EXPECT_EQ(servico.requests().back().param("pDataInicial"),
+              inicio.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString() + "Z");
+}
+
+TEST_P(RavexRotasTest, ARejectedOrderRollsItsRouteBackAndStopsTheCollection) {
+    servico.setRotas(
+        "[" +
+        rota("RT-1", "ABC 1D23",
+             R"({"pedido":{"numero":103},"ordemCarregamento":1},)"
+             R"({"pedido":{"numero":105},"ordemCarregamento":2})") +
+        "," + rota("RT-2", "ABC 1D23", R"({"pedido":{"numero":104},"ordemCarregamento":1})") + "]");
+    const QList<int> antes = linhasDaColeta();
+    auto m = coleta();
+    EXPECT_FALSE(m->acionar("Processa Retorno"));
+    EXPECT_THAT(caminhos(), ElementsAre("GET /obterRotas", "GET /obterItensRota/RT-1"));
+    EXPECT_THAT(linhas(*m, Cor::Vermelho), ElementsAre("Pedido cancelado"));
+    const QList<int> depois = linhasDaColeta();
+    EXPECT_EQ(depois.mid(0, 4), antes.mid(0, 4));
+    EXPECT_EQ(depois[4], antes[4] + 1);
+    EXPECT_EQ(coluna("SELECT DESCRICAO_INCONSISTENCIA || '/' || SEQUENCIAL_PEDIDO "
+                     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")
+                  .toString(),
+              "Pedido cancelado/105");
+    EXPECT_EQ(identificadores().constLast(), "Atualização de Ítens Rotas Pendente INCLUSÃO");
+    EXPECT_TRUE(ponteiro().isEmpty());
+}
+
+// Each answer lacking what the collection reads fails it like a refusal, and nothing is written.
+TEST_P(RavexRotasTest, AnAnswerLackingAMemberFailsAndWritesNothing) {
+    const struct {
+        const char* caso;
+        std::string rotas;
+        const char* linha;
+    } casos[] = {
+        {"sem veiculo", R"([{"id":"RT-1","distanciaAjustadaemMetros":100,"itens":[]}])",
+         "Atenção! Falha na Atualização de Rotas - "},
+        {"sem pedido", "[" + rota("RT-1", "ABC 1D23", R"({"ordemCarregamento":1})") + "]",
+         "Atenção! Falha na Atualização de Ítens Rotas - "},
+        {"sem ordem", "[" + rota("RT-1", "ABC 1D23", R"({"pedido":{"numero":103}})") + "]",
+         "Atenção! Falha na Atualização de Ítens Rotas - "},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        servico.setRotas(caso.rotas);
+        const QList<int> antes = linhasDaColeta();
+        auto m = coleta();
+        EXPECT_FALSE(m->acionar("Processa Retorno"));
+        EXPECT_TRUE(linhas(*m, Cor::Vermelho).value(0).startsWith(caso.linha))
+            << textoDoLog(*m).toStdString();
+        EXPECT_EQ(linhasDaColeta(), antes);
+    }
+    servico.setFalha("obterRotas", peers::Falha::ArrayJson);
+    const QList<int> antes = linhasDaColeta();
+    auto m = coleta();
+    EXPECT_FALSE(m->acionar("Processa Retorno"));
+    EXPECT_EQ(linhasDaColeta(), antes);
+}
+
+TEST_P(RavexRotasTest, AnUnknownPlateKeepsItsInconsistencyAndFails) {
+    servico.setRotas(
+        "[" + rota("RT-1", "ZZZ-0000", R"({"pedido":{"numero":103},"ordemCarregamento":1})") + "]");
+    auto m = coleta();
+    EXPECT_FALSE(m->acionar("Processa Retorno"));
+    EXPECT_EQ(linhasDaColeta(), (QList<int>{0, 1, 0, 2, 1}));
+    EXPECT_EQ(coluna("SELECT DESCRICAO_INCONSISTENCIA || '/' || PLACA "
+                     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")
+                  .toString(),
+              "Veículo não cadastrado./ZZZ-0000");
+    EXPECT_THAT(linhas(*m, Cor::Vermelho),
+                ElementsAre("Atenção! Veículo não cadastrado, verifique no console de integração"));
+}
+
+TEST_P(RavexRotasTest, CancelaRotaCancelsTheRouteThenItsOrders) {
+    servico.setRotas(
+        "[" + rota("RT-1", "ABC 1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})") + "]");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    const qint64 retorno =
+        coluna("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").toLongLong();
+    servico.clearRequests();
+    m->vidRetornoRoteirizador = double(retorno);
+    ASSERT_TRUE(m->acionar("Cancela Rota")) << textoDoLog(*m).toStdString();
+    const QString id = QString::number(retorno);
+    EXPECT_THAT(caminhos(), ElementsAre("PUT /cancelarRota/" + id, "PUT /cancelarPedido/" + id));
+    EXPECT_EQ(corpo(("/cancelarRota/" + id).toStdString()), "{}");
+    EXPECT_EQ(linhas(*m, Cor::Verde).constLast(), "Roteirização Cancelada com sucesso...");
+    EXPECT_EQ(identificadores().constLast(), "7 INCLUSÃO");
+
+    m->vidRetornoRoteirizador = 999;
+    EXPECT_FALSE(m->acionar("Cancela Rota"));
+    EXPECT_TRUE(
+        textoDoLog(*m).contains("Atenção, rota roteirizada 999 não encontrada na empresa 1."));
+}
+
+} // namespace
