@@ -2,10 +2,12 @@
 // for the company of --empresa, with the given groups or vehicles marked, printing the files
 // written.
 #include "Command.h"
+#include "MonitoramentoTerminal.h"
 #include "console/CargaInicial.h"
 #include "console/ConsultasConsole.h"
 #include "console/LayoutRoteirizador.h"
 #include "db/Dataset.h"
+#include "monitoring/EnviaCargaRavex.h"
 #include "shell/Erro.h"
 
 #include <QSet>
@@ -92,7 +94,11 @@ int runCargaInicial(cli::Context& c) {
     const auto encontrada = formas.find(forma);
     if (encontrada == formas.end())
         throw shell::Erro("Informe o que carregar: produtos, veiculos ou clientes.");
-    const console::CargaInicial carga = console::cargaInicialDaEmpresa(c.empresa());
+    console::CargaInicial carga = console::cargaInicialDaEmpresa(c.empresa());
+    carga.enviaVeiculosRavex = [&c](int empresa, const QList<qint64>& veiculos) {
+        cli::MonitoramentoDaEmpresa monitoramento(c.out, empresa);
+        return monitoring::enviarVeiculosRavex(monitoramento.terminal, veiculos);
+    };
     exigirPagina(carga.layout.toInt(), forma);
     const exportacao::ResultadoRemessa r = encontrada->second(c, carga);
     for (const QString& arquivo : r.arquivos)

@@ -185,7 +185,7 @@ ResultadoRemessa gerarCargaVeiculos(const CargaInicial& carga, db::Dataset& veic
         return {};
     if (ravex) {
         ResultadoRemessa resultado;
-        resultado.gerado = enviarVeiculosLayout4(carga.empresa, veiculos);
+        resultado.gerado = enviarVeiculosLayout4(carga, veiculos);
         abrirVeiculosCarga(veiculos); // the marks are cleared
         esconderProgresso();
         return resultado;
@@ -211,9 +211,12 @@ ResultadoRemessa gerarCargaClientes(const CargaInicial& carga, const QDate& de, 
     return resultado;
 }
 
-bool enviarVeiculosLayout4(int, db::Dataset&) {
-    shell::interacao().warning(tr("Operação ainda não disponível nesta versão"));
-    return false;
+bool enviarVeiculosLayout4(const CargaInicial& carga, const db::Dataset& veiculos) {
+    QList<qint64> marcados;
+    for (int row = 0; row < veiculos.recordCount(); ++row)
+        if (veiculos.value(row, "SELECIONADO").toInt() == 1)
+            marcados << veiculos.value(row, "CODIGO").toLongLong();
+    return carga.enviaVeiculosRavex && carga.enviaVeiculosRavex(carga.empresa, marcados);
 }
 
 } // namespace console

@@ -3,9 +3,11 @@
 #include "export/EscritorRemessa.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace db {
 class Dataset;
@@ -22,6 +24,9 @@ struct CargaInicial {
     QVariant layout;   // LAYOUT_EXPORTACAO_DADOS as read; null reads 0
     QString diretorio; // CAMINHO_GRAVACAO_ARQUIVO_EXP as read
     QDate inicio, fim; // the console's period, handed to the product writers (which ignore it)
+    // Ravex 2.0: sends the given vehicles through the trip-monitoring exchange the caller shows
+    // (the window or the terminal); true when every one was sent.
+    std::function<bool(int empresa, const QList<qint64>& veiculos)> enviaVeiculosRavex;
 };
 
 // The company's layout and export directory, from its sales parameters.
@@ -49,8 +54,8 @@ exportacao::ResultadoRemessa gerarCargaVeiculos(const CargaInicial& carga, db::D
 exportacao::ResultadoRemessa gerarCargaClientes(const CargaInicial& carga, const QDate& de,
                                                 const QDate& ate);
 
-// Sends the marked vehicles (key 2, already filed) of a Ravex 2.0 company to the monitoring
-// service; true when every one was sent. Not yet available: tells the person so.
-bool enviarVeiculosLayout4(int empresa, db::Dataset& veiculos);
+// Sends the marked vehicles of a Ravex 2.0 company, in the list's order, through the load's
+// exchange; true when every one was sent.
+bool enviarVeiculosLayout4(const CargaInicial& carga, const db::Dataset& veiculos);
 
 } // namespace console

@@ -88,18 +88,18 @@ TEST_P(RavexCommandTest, MonitoramentoSendsAndCancelsTheTripAndCancelsARoute) {
     EXPECT_EQ(executar({"monitoramento", "--retorno", "56", "cancela-rota"}).codigo, 1);
 }
 
-TEST_P(RavexCommandTest, RavexVeiculosSendsTheNamedOrEveryVehicle) {
-    const Saida um = executar({"ravex-veiculos", "--veiculos", "7"});
+TEST_P(RavexCommandTest, InitialLoadOfVehiclesSendsTheNamedOrEveryVehicle) {
+    const Saida um = executar({"--sim", "carga-inicial", "veiculos", "--veiculos", "7"});
     EXPECT_EQ(um.codigo, 0) << um.linhas.join('\n').toStdString();
     EXPECT_EQ(um.linhas.value(um.linhas.size() - 1), "[verde] Veículo enviado com sucesso...");
-    const Saida todos = executar({"ravex-veiculos", "--todos"});
+    const Saida todos = executar({"--sim", "carga-inicial", "veiculos", "--todos"});
     EXPECT_EQ(todos.codigo, 0) << todos.linhas.join('\n').toStdString();
     EXPECT_EQ(
         coluna("SELECT ID_INTEGRACAO_RAVEX FROM KORVA_FRO.TIPO_FROTA WHERE CODIGO_TIPO_FROTA = 2")
             .toString(),
         "7002");
-    EXPECT_NE(executar({"ravex-veiculos"}).codigo, 0);
-    EXPECT_EQ(executar({"ravex-veiculos", "--veiculos", "99"}).codigo, 1);
+    EXPECT_NE(executar({"--sim", "carga-inicial", "veiculos"}).codigo, 0);
+    EXPECT_NE(executar({"--sim", "carga-inicial", "veiculos", "--veiculos", "99"}).codigo, 0);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     // collection of planned routes, and the marked vehicles of the initial load.
     void enviarPedidosMonitoramento();
     void processarRetornoMonitoramento();
-    void enviarVeiculosMonitoramento();
+    bool enviarVeiculosMonitoramento(const QList<qint64>& veiculos);
 
   public slots:
     void cmbEmpresaCloseUp();
@@ -193,7 +193,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);
 
     // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
-    console::CargaInicial cargaInicial() const;
+    console::CargaInicial cargaInicial();
     void marcarRegistros(widgets::DataGrid* grade, int acao, db::Dataset* lista);
 
     void marcarPendentes(int valor);

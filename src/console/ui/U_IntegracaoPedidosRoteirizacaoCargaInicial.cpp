@@ -11,7 +11,7 @@
 
 using console::ui::ProgressoNoPainel;
 
-console::CargaInicial TF_IntegracaoPedidosRoteirizacao::cargaInicial() const {
+console::CargaInicial TF_IntegracaoPedidosRoteirizacao::cargaInicial() {
     console::CargaInicial carga;
     carga.empresa = codigoEmpresa();
     carga.inicio = edtDataInicial->date();
@@ -20,6 +20,9 @@ console::CargaInicial TF_IntegracaoPedidosRoteirizacao::cargaInicial() const {
         carga.layout = Q_Parametros->value(0, "LAYOUT_EXPORTACAO_DADOS");
         carga.diretorio = Q_Parametros->value(0, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
     }
+    carga.enviaVeiculosRavex = [this](int, const QList<qint64>& veiculos) {
+        return enviarVeiculosMonitoramento(veiculos);
+    };
     return carga;
 }
 

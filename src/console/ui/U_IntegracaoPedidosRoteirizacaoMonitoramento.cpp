@@ -50,14 +50,11 @@ void TF_IntegracaoPedidosRoteirizacao::processarRetornoMonitoramento() {
     B_LocalizarClick();
 }
 
-// "Envia Carga" for each marked vehicle of the initial load, in the list's order.
-void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosMonitoramento() {
-    QList<qint64> marcados;
-    if (qryVeiculos && qryVeiculos->isOpen())
-        for (int row = 0; row < qryVeiculos->recordCount(); ++row)
-            if (qryVeiculos->value(row, "SELECIONADO").toInt() == 1)
-                marcados << qryVeiculos->value(row, "CODIGO").toLongLong();
-    abrirMonitoramento(*this, 0, [&marcados](TF_IntegracaoMonitoramentoViagens& j) {
-        monitoring::enviarVeiculosRavex(j, marcados);
+// "Envia Carga" for each given vehicle of the initial load, in turn.
+bool TF_IntegracaoPedidosRoteirizacao::enviarVeiculosMonitoramento(const QList<qint64>& veiculos) {
+    bool enviados = false;
+    abrirMonitoramento(*this, 0, [&](TF_IntegracaoMonitoramentoViagens& j) {
+        enviados = monitoring::enviarVeiculosRavex(j, veiculos);
     });
+    return enviados;
 }
