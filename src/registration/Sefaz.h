@@ -38,6 +38,7 @@ class TF_SEFAZ {
 
     // Read time-out of the manager's answer.
     void setTempoLimite(int milissegundos) { tempoLimiteMs_ = milissegundos; }
+    int tempoLimite() const { return tempoLimiteMs_; }
 
     double FCodigoEmpresa = 0;
     TTipoDocumentoConsulta FTipoDocumento = tdCNPJ;
@@ -46,11 +47,7 @@ class TF_SEFAZ {
     TXMLCadastro XMLCadastro;
 
   private:
-    QString consultarGerenciador(const ParametrosEDoc& parametros, const QString& documento,
-                                 const QString& uf);
     void guardarNoCache(const QString& documento, const QString& uf, const QString& xml);
-    int avaliarUmaOcorrencia(const TXMLCadastro& resposta);
-    int avaliarVariasOcorrencias(const QString& inscricaoCliente);
 
     QString aviso_;
     net::HttpClient http_;
