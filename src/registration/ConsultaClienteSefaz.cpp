@@ -127,7 +127,6 @@ void ConsultaClienteSefaz::consultarDadosSefaz() {
     rotulada_ = -1;
     ConsultasCadastro consultas(ConsultasCadastro::simultaneasConfiguradas(), sefaz_.tempoLimite());
     consultas.iniciar(chavesParaConsultar());
-    mostrarAvisos(consultas);
     percorrerPedidos(consultas);
 }
 
@@ -154,7 +153,6 @@ void ConsultaClienteSefaz::percorrerPedidos(ConsultasCadastro& consultas) {
                 consultas.iniciar({chave(feitas)}); // a client the list gained meanwhile
         }
         consultas.aguardar();
-        mostrarAvisos(consultas);
     }
 }
 
@@ -169,7 +167,9 @@ int ConsultaClienteSefaz::linhasProntas(int de, const ConsultasCadastro& consult
     return linha;
 }
 
-void ConsultaClienteSefaz::aplicar(int de, int ate, const ConsultasCadastro& consultas) {
+void ConsultaClienteSefaz::aplicar(int de, int ate, ConsultasCadastro& consultas) {
+    consultas.guardarNoCache();
+    mostrarAvisos(consultas);
     const QList<Verificado> lote = verificar(de, ate, consultas);
     const bool gravados = gravarJuntos(lote);
     auto pedido = lote.begin();

@@ -66,7 +66,7 @@ class ConsultaClienteSefaz {
     QList<ChaveCadastro> chavesParaConsultar() const;
     void percorrerPedidos(ConsultasCadastro& consultas);
     int linhasProntas(int de, const ConsultasCadastro& consultas) const;
-    void aplicar(int de, int ate, const ConsultasCadastro& consultas);
+    void aplicar(int de, int ate, ConsultasCadastro& consultas);
     QList<Verificado> verificar(int de, int ate, const ConsultasCadastro& consultas) const;
     bool gravarJuntos(const QList<Verificado>& lote);
     ResultadoConsulta gravarSozinho(const Verificado& pedido);

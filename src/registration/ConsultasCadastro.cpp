@@ -89,19 +89,21 @@ void ConsultasCadastro::pedir(const ParametrosEDoc& parametros, const ChaveCadas
 
 void ConsultasCadastro::aguardar() {
     perguntou_ = true;
-    QList<std::pair<ChaveCadastro, QString>> guardar;
     for (const auto& [id, resposta] : http_.wait()) {
         const ChaveCadastro chave = pedidas_.take(id);
         TXMLCadastro cadastro;
         receberResposta(cadastro, resposta);
         if (podeGuardarNoCache(cadastro.XML))
-            guardar.append({chave, cadastro.XML});
+            paraGuardar_.append({chave, cadastro.XML});
         respostas_.insert(chave, cadastro);
     }
-    if (guardar.isEmpty())
+}
+
+void ConsultasCadastro::guardarNoCache() {
+    if (paraGuardar_.isEmpty())
         return;
     try {
-        gravarCaches(guardar);
+        gravarCaches(std::exchange(paraGuardar_, {}));
     } catch (const std::exception& falha) {
         avisos_ << avisoCacheRecusado(falha);
     }

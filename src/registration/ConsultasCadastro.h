@@ -15,7 +15,7 @@ namespace registration {
 // The registration lookups of a whole client check, one per distinct CNPJ and state, with the
 // answers TF_SEFAZ::ConsultaCNPJ gives: the settings are read once, the answers of the day's
 // cache in one statement, and the others are asked of the manager several at a time on the
-// caller's thread; the usable answers go into the cache as they arrive.
+// caller's thread; the usable answers go into the cache together, when the caller says.
 class ConsultasCadastro {
   public:
     static constexpr int kSimultaneasPadrao = 4;
@@ -37,6 +37,9 @@ class ConsultasCadastro {
     bool perguntou() const { return perguntou_; }
     // Carries the manager's exchanges until at least one more key is answered.
     void aguardar();
+    // Keeps in the cache, as one unit, the usable answers that arrived since the last call; a
+    // failure becomes a warning (the answers are still used).
+    void guardarNoCache();
 
     // The outcome of an answered key: ConsultaCNPJ's result and record; `falha` holds the
     // reason when the client's registration (status 112) could not be read.
@@ -62,6 +65,7 @@ class ConsultasCadastro {
     bool perguntou_ = false;
     QHash<int, ChaveCadastro> pedidas_;
     QHash<ChaveCadastro, TXMLCadastro> respostas_;
+    QList<std::pair<ChaveCadastro, QString>> paraGuardar_;
     QStringList avisos_;
 };
 

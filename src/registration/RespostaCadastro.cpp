@@ -117,12 +117,17 @@ QHash<QString, QString> inscricoesDosClientes(const QStringList& cnpjs) {
         linhas.add({{"pcnpj", cnpj}});
     db::Query query;
     const QString soNumero = query.dialect().program("KORVA.SO_NUMERO");
-    query.prepare("SELECT k.pcnpj, " + soNumero +
-                  "(c.inscricao_estadual) inscricao_estadual\nFROM (SELECT k0.pcnpj, " + soNumero +
+    // Each CNPJ's and each client's digits are worked out once (the clients are read once
+    // for all the CNPJs, not once per CNPJ).
+    query.prepare("WITH k AS MATERIALIZED (SELECT k0.pcnpj, " + soNumero +
                   "(k0.pcnpj) digitos FROM " +
                   db::jsonRows(query.dialect(), ":CNPJS", "k0", {{"pcnpj", "text"}}) +
-                  ") k\nJOIN korva_fin.cliente c ON " + soNumero +
-                  "(c.cgc) = k.digitos\nORDER BY c.codigo_cliente");
+                  "),\nc AS MATERIALIZED (SELECT " + soNumero +
+                  "(cl.cgc) digitos, cl.inscricao_estadual, cl.codigo_cliente "
+                  "FROM korva_fin.cliente cl)\nSELECT k.pcnpj, " +
+                  soNumero +
+                  "(c.inscricao_estadual) inscricao_estadual\n"
+                  "FROM k JOIN c ON c.digitos = k.digitos\nORDER BY c.codigo_cliente");
     query.bind("CNPJS", linhas.text()).exec();
     QHash<QString, QString> inscricoes;
     while (query.next()) {
