@@ -64,13 +64,18 @@ FakeEdocManager::FakeEdocManager(int port) : FakeHttpPeer(port) {
 }
 
 void FakeEdocManager::setCredentials(const std::string& user, const std::string& password) {
-    std::lock_guard lock(credentialsMutex_);
+    std::lock_guard lock(settingsMutex_);
     user_ = user;
     password_ = password;
 }
 
+void FakeEdocManager::setDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(settingsMutex_);
+    delay_ = delay;
+}
+
 bool FakeEdocManager::authorized(const RecordedRequest& request) const {
-    std::lock_guard lock(credentialsMutex_);
+    std::lock_guard lock(settingsMutex_);
     if (user_.empty())
         return true;
     // The recorder keeps only the user: compare the whole header for the password.
@@ -89,7 +94,8 @@ ScriptedAnswer FakeEdocManager::consulta(const RecordedRequest& request) const {
         return {200, "EspdManNFeException|Parametros CNPJConsCad e UF obrigatorios;"};
     const std::string digits = digitsOf(cnpj);
     const auto cadastros = cadastrosPorRegra(digits);
-    return {200, retConsCad(cadastros.size() > 1 ? "112" : "111", digits, uf, cadastros)};
+    std::lock_guard lock(settingsMutex_);
+    return {200, retConsCad(cadastros.size() > 1 ? "112" : "111", digits, uf, cadastros), delay_};
 }
 
 } // namespace peers

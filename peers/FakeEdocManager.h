@@ -2,6 +2,7 @@
 
 #include "peers/FakeHttpPeer.h"
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,14 +34,17 @@ class FakeEdocManager : public FakeHttpPeer {
     explicit FakeEdocManager(int port = 0);
 
     void setCredentials(const std::string& user, const std::string& password);
+    // The time the manager takes for each answer of its rule (none by default).
+    void setDelay(std::chrono::milliseconds delay);
 
   private:
     ScriptedAnswer consulta(const RecordedRequest& request) const;
     bool authorized(const RecordedRequest& request) const;
 
-    mutable std::mutex credentialsMutex_;
+    mutable std::mutex settingsMutex_;
     std::string user_;
     std::string password_;
+    std::chrono::milliseconds delay_{0};
 };
 
 } // namespace peers

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <strings.h>
 
@@ -72,12 +73,10 @@ std::string RecordedRequest::param(const std::string& name) const {
 FakeHttpPeer::FakeHttpPeer(int port) : server_(std::make_unique<httplib::Server>()) {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         const RecordedRequest recorded = record(request);
-        {
-            std::lock_guard lock(mutex_);
-            requests_.push_back(recorded);
-        }
+        enter(recorded);
         const ScriptedAnswer scripted = answer(recorded);
         waitUnlessStopping(scripted.delay);
+        leave();
         response.status = scripted.status;
         for (const auto& [name, value] : scripted.headers)
             response.set_header(name, value);
@@ -117,6 +116,36 @@ void FakeHttpPeer::setRule(Rule rule) {
     rule_ = std::move(rule);
 }
 
+void FakeHttpPeer::holdUntilInFlight(std::size_t count) {
+    std::lock_guard lock(mutex_);
+    gate_ = count;
+    gateOpen_ = false;
+    maxInFlight_ = inFlight_;
+}
+
+std::size_t FakeHttpPeer::maxInFlight() const {
+    std::lock_guard lock(mutex_);
+    return maxInFlight_;
+}
+
+void FakeHttpPeer::enter(const RecordedRequest& recorded) {
+    std::unique_lock lock(mutex_);
+    requests_.push_back(recorded);
+    maxInFlight_ = std::max(maxInFlight_, ++inFlight_);
+    inFlightChanged_.notify_all();
+    if (gate_ == 0 || gateOpen_)
+        return;
+    inFlightChanged_.wait_for(lock, std::chrono::seconds(10),
+                              [this] { return stopped_ || gateOpen_ || inFlight_ >= gate_; });
+    gateOpen_ = true;
+    inFlightChanged_.notify_all();
+}
+
+void FakeHttpPeer::leave() {
+    std::lock_guard lock(mutex_);
+    --inFlight_;
+}
+
 std::vector<RecordedRequest> FakeHttpPeer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -140,6 +169,7 @@ void FakeHttpPeer::stop() {
         stopped_ = true;
     }
     stopping_.notify_all();
+    inFlightChanged_.notify_all();
     server_->stop();
     if (thread_.joinable())
         thread_.join();

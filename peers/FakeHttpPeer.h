@@ -59,6 +59,13 @@ class FakeHttpPeer {
     void enqueue(ScriptedAnswer answer);
     void setRule(Rule rule);
 
+    // Requests wait to be answered until `count` of them are being answered at once (at most
+    // ten seconds, once): a client that sends them together passes at once, one that sends
+    // them one after the other is held once and shows it in maxInFlight, counted anew from here.
+    void holdUntilInFlight(std::size_t count);
+    // The most requests being answered at once since the peer started.
+    std::size_t maxInFlight() const;
+
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     void clearRequests();
@@ -68,12 +75,19 @@ class FakeHttpPeer {
   private:
     ScriptedAnswer answer(const RecordedRequest& request);
     void waitUnlessStopping(std::chrono::milliseconds delay);
+    void enter(const RecordedRequest& recorded);
+    void leave();
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = -1;
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
+    std::condition_variable inFlightChanged_;
+    std::size_t inFlight_ = 0;
+    std::size_t maxInFlight_ = 0;
+    std::size_t gate_ = 0;
+    bool gateOpen_ = false;
     bool stopped_ = false;
     std::deque<ScriptedAnswer> queue_;
     Rule rule_;

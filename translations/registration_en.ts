@@ -55,5 +55,9 @@
         <source>***ERRO NA CONSULTA A SEFAZ***</source>
         <translation>***SEFAZ LOOKUP FAILED***</translation>
     </message>
+    <message>
+        <source>Configuração &quot;%1&quot; inválida no arquivo %2: &quot;%3&quot; (um número inteiro de 1 a %4).</source>
+        <translation>The setting &quot;%1&quot; in the file %2 is invalid: &quot;%3&quot; (a whole number from 1 to %4).</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>***ERRO NA CONSULTA A SEFAZ***</source>
         <translation>***ERROR EN LA CONSULTA A SEFAZ***</translation>
     </message>
+    <message>
+        <source>Configuração &quot;%1&quot; inválida no arquivo %2: &quot;%3&quot; (um número inteiro de 1 a %4).</source>
+        <translation>La configuración &quot;%1&quot; del archivo %2 no es válida: &quot;%3&quot; (un número entero de 1 a %4).</translation>
+    </message>
 </context>
 </TS>

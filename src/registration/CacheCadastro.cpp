@@ -1,8 +1,12 @@
 #include "registration/CacheCadastro.h"
 
+#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "registration/LinhasJson.h"
 #include "registration/XmlCadastro.h"
+
+#include <QSet>
 
 namespace registration {
 
@@ -10,21 +14,20 @@ namespace {
 
 constexpr int kTamanhoMaximo = 4000;
 
-void gravarLinhas(db::Connection& conexao, const QString& cnpj, const QString& uf,
-                  const QString& resposta) {
+void gravarLinhas(db::Connection& conexao, const QString& linhas) {
     const db::Dialect& dialeto = conexao.dialect();
-    const QVariantMap chave{{"pCNPJ", cnpj}, {"pUF", uf}};
+    const QString chaves = db::jsonRows(dialeto, ":LINHAS", "k",
+                                        {{"pcnpj", "text"}, {"puf", "text"}, {"pxml", "text"}});
     db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
                     dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
                 {}, conexao);
-    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF", chave,
-                conexao);
-    QVariantMap linha = chave;
-    linha.insert("pXML", resposta);
+    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE EXISTS (SELECT 1 FROM " + chaves +
+                    " WHERE k.pcnpj = cnpj AND k.puf = uf)",
+                {{"LINHAS", linhas}}, conexao);
     db::execute("INSERT INTO KORVA.CACHE_CADASTRO (cnpj, uf, xml, data) "
-                "VALUES (:pCNPJ, :pUF, :pXML, " +
-                    dialeto.serverTime() + ")",
-                linha, conexao);
+                "SELECT k.pcnpj, k.puf, k.pxml, " +
+                    dialeto.serverTime() + " FROM " + chaves,
+                {{"LINHAS", linhas}}, conexao);
 }
 
 } // namespace
@@ -43,38 +46,62 @@ QString comStatus(const QString& resposta) {
 
 } // namespace
 
-QString lerCache(const QString& cnpj, const QString& uf) {
-    db::Query query;
-    query.prepare(sqlCacheDoDia(query.dialect()) + " AND cnpj = :pCNPJ AND uf = :pUF");
-    query.bind("pCNPJ", cnpj).bind("pUF", uf).exec();
-    return comStatus(query.next() ? query.value("xml").toString() : QString());
-}
-
-QHash<QString, QString> lerCacheDoDia() {
+QHash<ChaveCadastro, QString> lerCacheDoDia() {
     db::Query query;
     query.prepare(sqlCacheDoDia(query.dialect()));
     query.exec();
-    QHash<QString, QString> respostas;
+    QHash<ChaveCadastro, QString> respostas;
     while (query.next())
         if (const QString resposta = comStatus(query.value("xml").toString()); !resposta.isEmpty())
-            respostas.insert(
-                chaveCache(query.value("cnpj").toString(), query.value("uf").toString()), resposta);
+            respostas.insert({query.value("cnpj").toString(), query.value("uf").toString()},
+                             resposta);
     return respostas;
 }
 
-QString chaveCache(const QString& cnpj, const QString& uf) {
-    return cnpj + u'\t' + uf;
+QHash<ChaveCadastro, QString> lerCaches(const QList<ChaveCadastro>& chaves) {
+    LinhasJson linhas;
+    for (const ChaveCadastro& chave : chaves)
+        linhas.add({{"pcnpj", chave.cnpj}, {"puf", chave.uf}});
+    db::Query query;
+    const db::Dialect& dialeto = query.dialect();
+    query.prepare("SELECT c.cnpj, c.uf, c.xml FROM KORVA.CACHE_CADASTRO c JOIN " +
+                  db::jsonRows(dialeto, ":CHAVES", "k", {{"pcnpj", "text"}, {"puf", "text"}}) +
+                  " ON c.cnpj = k.pcnpj AND c.uf = k.puf WHERE c.data >= " +
+                  dialeto.addDays(dialeto.serverTime(), -1));
+    query.bind("CHAVES", linhas.text()).exec();
+    // The first row of each key decides; one without a status counts as none.
+    QHash<ChaveCadastro, QString> respostas;
+    QSet<ChaveCadastro> vistas;
+    while (query.next()) {
+        const ChaveCadastro chave{query.value("cnpj").toString(), query.value("uf").toString()};
+        const QString resposta = query.value("xml").toString();
+        if (!vistas.contains(chave) && !GetValueTag("cStat", resposta).isEmpty())
+            respostas.insert(chave, resposta);
+        vistas.insert(chave);
+    }
+    return respostas;
+}
+
+QString lerCache(const QString& cnpj, const QString& uf) {
+    return lerCaches({{cnpj, uf}}).value({cnpj, uf});
 }
 
 bool podeGuardarNoCache(const QString& resposta) {
     return resposta.size() <= kTamanhoMaximo && !GetValueTag("cStat", resposta).isEmpty();
 }
 
-void gravarCache(const QString& cnpj, const QString& uf, const QString& resposta) {
+void gravarCaches(const QList<std::pair<ChaveCadastro, QString>>& respostas) {
+    LinhasJson linhas;
+    for (const auto& [chave, resposta] : respostas)
+        linhas.add({{"pcnpj", chave.cnpj}, {"puf", chave.uf}, {"pxml", resposta}});
     db::Connection& conexao = db::Connection::dataBase();
     db::Transaction transacao(conexao);
-    gravarLinhas(conexao, cnpj, uf, resposta);
+    gravarLinhas(conexao, linhas.text());
     transacao.commit();
+}
+
+void gravarCache(const QString& cnpj, const QString& uf, const QString& resposta) {
+    gravarCaches({{{cnpj, uf}, resposta}});
 }
 
 } // namespace registration

@@ -10,7 +10,7 @@ CadastrosDoDia::CadastrosDoDia() : respostas_(lerCacheDoDia()) {}
 
 bool CadastrosDoDia::bloqueado(const QString& cnpj, const QString& uf,
                                const QString& inscricaoEstadual) const {
-    const auto resposta = respostas_.constFind(chaveCache(cnpj, uf));
+    const auto resposta = respostas_.constFind(ChaveCadastro{cnpj, uf});
     if (resposta == respostas_.constEnd() || ehExcecaoDoGerenciador(*resposta))
         return false;
     TXMLCadastro cadastro;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/CacheCadastro.h"
+
 #include <QHash>
 #include <QString>
 
@@ -17,7 +19,7 @@ class CadastrosDoDia {
     bool bloqueado(const QString& cnpj, const QString& uf, const QString& inscricaoEstadual) const;
 
   private:
-    QHash<QString, QString> respostas_;
+    QHash<ChaveCadastro, QString> respostas_;
 };
 
 } // namespace registration

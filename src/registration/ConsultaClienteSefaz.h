@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/CacheCadastro.h"
 #include "registration/Sefaz.h"
 
 #include <QSet>
@@ -22,9 +23,17 @@ struct ResultadoConsulta {
     QString cor;       // "Green" / "Red"
 };
 
+class ConsultasCadastro;
+
 // The check of the clients of the marked pending orders, run over the console's pending list
 // (fields SELECIONADO, CONSULTA_SEFAZ, SEQUENCIAL_PEDIDO, CGC, UF, TIPO_PESSOA, CODIGO_EMPRESA,
 // CODIGO_CLIENTE, REPRESENTANTE). Blocked orders are unmarked in that list.
+//
+// Each distinct client is looked up once, several at a time (ConsultasCadastro); the orders
+// are then taken in the list's order as soon as their answers are in, and the records of each
+// run of ready orders are written together, one statement per kind. When that fails, nothing of
+// it stays and its orders are written one by one, so that the order that fails gets its error
+// line and the others their records, as when every order is written by itself.
 class ConsultaClienteSefaz {
   public:
     // What the run reports while it goes: the label of the order being checked, the progress
@@ -49,18 +58,29 @@ class ConsultaClienteSefaz {
     void consultarDadosSefaz();
 
   private:
+    struct Verificado;
+
     bool precisaConsulta(int linha) const;
-    void consultarPedido();
-    ResultadoConsulta verificarCliente(const ResultadoConsulta& linha);
+    bool ehEmpresa(int linha) const;
+    ChaveCadastro chave(int linha) const;
+    QList<ChaveCadastro> chavesParaConsultar() const;
+    void percorrerPedidos(ConsultasCadastro& consultas);
+    int linhasProntas(int de, const ConsultasCadastro& consultas) const;
+    void aplicar(int de, int ate, ConsultasCadastro& consultas);
+    QList<Verificado> verificar(int de, int ate, const ConsultasCadastro& consultas) const;
+    bool gravarJuntos(const QList<Verificado>& lote);
+    ResultadoConsulta gravarSozinho(const Verificado& pedido);
+    void rotular(int linha);
     void adicionarResultado(const ResultadoConsulta& linha);
+    void mostrarAvisos(ConsultasCadastro& consultas);
     void avisar(const QString& aviso);
-    void desmarcarPedido();
 
     db::Dataset& pedidos_;
     TF_SEFAZ sefaz_;
     Acompanhamento acompanhamento_;
     bool bloqueado_ = false;
     QSet<QString> avisos_;
+    int rotulada_ = -1; // the last row whose label was shown
 };
 
 } // namespace registration

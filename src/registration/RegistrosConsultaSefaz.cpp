@@ -1,19 +1,12 @@
 #include "registration/RegistrosConsultaSefaz.h"
 
+#include "db/JsonRows.h"
 #include "db/Query.h"
+#include "registration/LinhasJson.h"
 
 #include <QRegularExpression>
 
 namespace registration {
-
-namespace {
-
-// Empty texts are stored as null, as the host's database does.
-QVariant textoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
-}
-
-} // namespace
 
 QString nomeArquivoOcorrencia(const QString& cgc, const QString& resposta, const QDate& hoje) {
     return resposta.isEmpty() ? QString() : cgc + hoje.toString("ddMMyyyy") + ".xml";
@@ -29,40 +22,73 @@ QString textoArquivoOcorrencia(const QString& resposta) {
     return linhas.join("\r\n") + "\r\n";
 }
 
-void gravarOcorrenciaCliente(const QVariant& codigoCliente, const QString& cgc,
-                             const QString& resposta, const QDate& hoje) {
+void gravarOcorrenciasCliente(const QList<OcorrenciaCliente>& ocorrencias, const QDate& hoje) {
+    if (ocorrencias.isEmpty())
+        return;
+    LinhasJson linhas;
+    for (const OcorrenciaCliente& ocorrencia : ocorrencias)
+        linhas.add(
+            {{"cliente", LinhasJson::numero(ocorrencia.codigoCliente)},
+             {"nome", LinhasJson::textoOuNulo(
+                          nomeArquivoOcorrencia(ocorrencia.cgc, ocorrencia.resposta, hoje))},
+             {"arquivo", LinhasJson::textoOuNulo(textoArquivoOcorrencia(ocorrencia.resposta))}});
     db::Query query;
     const db::Dialect& dialeto = query.dialect();
     query.prepare("INSERT INTO KORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, "
                   "CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, "
-                  "DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\nVALUES (" +
-                  dialeto.nextValue("KORVA_FIN.SQ_OCORRENCIA_CLIENTE") + ", :CODIGO_CLIENTE, " +
+                  "DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\nSELECT " +
+                  dialeto.nextValue("KORVA_FIN.SQ_OCORRENCIA_CLIENTE") + ", o.cliente, " +
                   dialeto.serverTime() + ", 'Z', 0, :HISTORICO, " + dialeto.serverTime() + ", " +
-                  dialeto.sessionUser() + ", :NOME_ARQUIVO, :ARQUIVO)");
-    query.bind("CODIGO_CLIENTE", codigoCliente)
-        .bind("HISTORICO", QString("Consulta Automática Sefaz"))
-        .bind("NOME_ARQUIVO", textoOuNulo(nomeArquivoOcorrencia(cgc, resposta, hoje)))
-        .bind("ARQUIVO", textoOuNulo(textoArquivoOcorrencia(resposta)))
+                  dialeto.sessionUser() + ", o.nome, o.arquivo\nFROM " +
+                  db::jsonRows(dialeto, ":OCORRENCIAS", "o",
+                               {{"cliente", "bigint"}, {"nome", "text"}, {"arquivo", "text"}}));
+    query.bind("HISTORICO", QString("Consulta Automática Sefaz"))
+        .bind("OCORRENCIAS", linhas.text())
+        .exec();
+}
+
+void gravarOcorrenciaCliente(const QVariant& codigoCliente, const QString& cgc,
+                             const QString& resposta, const QDate& hoje) {
+    gravarOcorrenciasCliente({{codigoCliente, cgc, resposta}}, hoje);
+}
+
+void gravarHistoricosBloqueio(const QVariantList& codigosCliente) {
+    if (codigosCliente.isEmpty())
+        return;
+    LinhasJson linhas;
+    for (const QVariant& cliente : codigosCliente)
+        linhas.add({{"cliente", LinhasJson::numero(cliente)}});
+    db::Query query;
+    const db::Dialect& dialeto = query.dialect();
+    query.prepare("INSERT INTO KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+                  "DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\nSELECT " +
+                  dialeto.nextValue("KORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE") + ", " +
+                  dialeto.serverTime() + ", :MOTIVO, 'B', b.cliente, " + dialeto.sessionUser() +
+                  ", 7\nFROM " + db::jsonRows(dialeto, ":BLOQUEIOS", "b", {{"cliente", "bigint"}}));
+    query.bind("MOTIVO", QString("NEGATIVADO - INATIVO NA SEFAZ"))
+        .bind("BLOQUEIOS", linhas.text())
         .exec();
 }
 
 void gravarHistoricoBloqueio(const QVariant& codigoCliente) {
-    db::Query query;
-    const db::Dialect& dialeto = query.dialect();
-    query.prepare("INSERT INTO KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
-                  "DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\nVALUES (" +
-                  dialeto.nextValue("KORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE") + ", " +
-                  dialeto.serverTime() + ", :MOTIVO, 'B', :CODIGO_CLIENTE, " +
-                  dialeto.sessionUser() + ", 7)");
-    query.bind("MOTIVO", QString("NEGATIVADO - INATIVO NA SEFAZ"))
-        .bind("CODIGO_CLIENTE", codigoCliente)
-        .exec();
+    gravarHistoricosBloqueio({codigoCliente});
+}
+
+void atualizarSituacoesSintegra(const QVariantList& sequenciaisPedido, const QString& situacao) {
+    if (sequenciaisPedido.isEmpty())
+        return;
+    LinhasJson linhas;
+    for (const QVariant& pedido : sequenciaisPedido)
+        linhas.add({{"pedido", LinhasJson::numero(pedido)}});
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    db::execute("UPDATE KORVA_VEN.PEDIDO SET SITUACAO_SINTEGRA = :SITUACAO "
+                "WHERE SEQUENCIAL_PEDIDO IN (SELECT p.pedido FROM " +
+                    db::jsonRows(dialeto, ":PEDIDOS", "p", {{"pedido", "bigint"}}) + ")",
+                {{"SITUACAO", situacao}, {"PEDIDOS", linhas.text()}});
 }
 
 void atualizarSituacaoSintegra(const QVariant& sequencialPedido, const QString& situacao) {
-    db::execute("UPDATE KORVA_VEN.PEDIDO SET SITUACAO_SINTEGRA = :SITUACAO "
-                "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                {{"SITUACAO", situacao}, {"SEQUENCIAL_PEDIDO", sequencialPedido}});
+    atualizarSituacoesSintegra({sequencialPedido}, situacao);
 }
 
 } // namespace registration

@@ -1,20 +1,33 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
-// The host records the client check writes, each statement on its own.
+// The host records the client check writes. Each kind is written for many orders by one
+// statement; the functions of one order write it by the same statement.
 namespace registration {
 
-// Occurrence "Consulta Automática Sefaz" on the client, with the answer as its file.
+// The occurrence of one looked-up order: the client, its CGC as listed and the answer.
+struct OcorrenciaCliente {
+    QVariant codigoCliente;
+    QString cgc;
+    QString resposta;
+};
+
+// Occurrences "Consulta Automática Sefaz" on the clients, with the answers as their files.
+void gravarOcorrenciasCliente(const QList<OcorrenciaCliente>& ocorrencias,
+                              const QDate& hoje = QDate::currentDate());
 void gravarOcorrenciaCliente(const QVariant& codigoCliente, const QString& cgc,
                              const QString& resposta, const QDate& hoje = QDate::currentDate());
 
-// Block record "NEGATIVADO - INATIVO NA SEFAZ" of the client.
+// Block records "NEGATIVADO - INATIVO NA SEFAZ" of the clients (one per entry).
+void gravarHistoricosBloqueio(const QVariantList& codigosCliente);
 void gravarHistoricoBloqueio(const QVariant& codigoCliente);
 
-// SITUACAO_SINTEGRA of the order: "H" enabled or exempt, "B" blocked.
+// SITUACAO_SINTEGRA of the orders: "H" enabled or exempt, "B" blocked.
+void atualizarSituacoesSintegra(const QVariantList& sequenciaisPedido, const QString& situacao);
 void atualizarSituacaoSintegra(const QVariant& sequencialPedido, const QString& situacao);
 
 // The file name of an answer: CGC + "DDMMYYYY" + ".xml"; empty when the answer is empty.

@@ -38,6 +38,7 @@ class TF_SEFAZ {
 
     // Read time-out of the manager's answer.
     void setTempoLimite(int milissegundos) { tempoLimiteMs_ = milissegundos; }
+    int tempoLimite() const { return tempoLimiteMs_; }
 
     double FCodigoEmpresa = 0;
     TTipoDocumentoConsulta FTipoDocumento = tdCNPJ;
@@ -46,8 +47,6 @@ class TF_SEFAZ {
     TXMLCadastro XMLCadastro;
 
   private:
-    QString consultarGerenciador(const ParametrosEDoc& parametros, const QString& documento,
-                                 const QString& uf);
     void guardarNoCache(const QString& documento, const QString& uf, const QString& xml);
 
     QString aviso_;
