@@ -20,4 +20,9 @@ SaidaRoteirizacao
 executarRoteirizacao(const QStringList& argumentos,
                      const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
 
+// The same with stderr on a terminal (a pseudo-terminal whose screen comes back as erro).
+SaidaRoteirizacao
+executarRoteirizacaoNoTerminal(const QStringList& argumentos,
+                               const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+
 } // namespace testsupport
