@@ -1,20 +1,43 @@
 #include "TerminalInteracao.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace cli {
 
+TerminalInteracao::TerminalInteracao(QTextStream& out, QTextStream& err, bool sim)
+    : out_(out), err_(err), sim_(sim) {
+    if (isatty(fileno(stderr)))
+        linha_.emplace(err_);
+}
+
+// A run that fails leaves no half progress line before the error.
+TerminalInteracao::~TerminalInteracao() {
+    if (linha_)
+        linha_->clear();
+}
+
 void TerminalInteracao::information(const QString& text) {
+    if (linha_)
+        linha_->clear();
     out_ << text << Qt::endl;
 }
 
 void TerminalInteracao::warning(const QString& text) {
+    if (linha_)
+        linha_->clear();
     err_ << "atenção: " << text << Qt::endl;
 }
 
 void TerminalInteracao::error(const QString& text) {
+    if (linha_)
+        linha_->clear();
     err_ << "erro: " << text << Qt::endl;
 }
 
 bool TerminalInteracao::confirm(const QString& text) {
+    if (linha_)
+        linha_->clear();
     err_ << text << (sim_ ? " [Sim]" : " [Não]") << Qt::endl;
     return sim_;
 }
@@ -28,7 +51,9 @@ QString TerminalInteracao::chooseOpenFile(const QString&, const QString&) {
 }
 
 void TerminalInteracao::progress(const QString& label, int maximum, int position) {
-    if (maximum > 0 && !label.isEmpty())
+    if (linha_)
+        linha_->show(label, maximum, position);
+    else if (maximum > 0 && !label.isEmpty())
         err_ << QString("[%1/%2] %3").arg(position).arg(maximum).arg(label) << Qt::endl;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "ProgressoTerminal.h"
 #include "shell/Interacao.h"
 
 #include <QTextStream>
+#include <optional>
 
 namespace cli {
 
 // The port for scripts: messages go to the terminal, questions are answered by --sim (Yes)
-// or No, files come from options, progress is one line per step.
+// or No, files come from options. Progress is one line per step; when stderr is a terminal,
+// one line rewritten in place instead.
 class TerminalInteracao : public shell::Interacao {
   public:
-    TerminalInteracao(QTextStream& out, QTextStream& err, bool sim)
-        : out_(out), err_(err), sim_(sim) {}
+    TerminalInteracao(QTextStream& out, QTextStream& err, bool sim);
+    ~TerminalInteracao() override;
+    TerminalInteracao(const TerminalInteracao&) = delete;
+    TerminalInteracao& operator=(const TerminalInteracao&) = delete;
 
     void setArquivo(const QString& path) { arquivo_ = path; }
 
@@ -31,6 +36,7 @@ class TerminalInteracao : public shell::Interacao {
     QTextStream& err_;
     bool sim_;
     QString arquivo_;
+    std::optional<ProgressoTerminal> linha_; // when stderr is a terminal
 };
 
 } // namespace cli

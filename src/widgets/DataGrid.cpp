@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "shell/Erro.h"
 #include "shell/Textos.h"
+#include "widgets/ColumnFit.h"
 #include "widgets/FilterBar.h"
 #include "widgets/FooterBar.h"
 #include "widgets/GridDelegate.h"
@@ -14,9 +15,26 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace widgets {
+
+namespace {
+
+// The grid sizes its own columns: those resizes are not a person's.
+class OwnLayout {
+  public:
+    explicit OwnLayout(int& depth) : depth_(depth) { ++depth_; }
+    ~OwnLayout() { --depth_; }
+    OwnLayout(const OwnLayout&) = delete;
+    OwnLayout& operator=(const OwnLayout&) = delete;
+
+  private:
+    int& depth_;
+};
+
+} // namespace
 
 DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent), model_(new GridModel(this)), view_(new GridView(this)),
@@ -45,6 +63,12 @@ DataGrid::DataGrid(QWidget* parent)
     footerDelay_.setSingleShot(true);
     footerDelay_.setInterval(0);
     connect(&footerDelay_, &QTimer::timeout, this, &DataGrid::refreshFooter);
+    fitDelay_.setSingleShot(true);
+    fitDelay_.setInterval(0);
+    connect(&fitDelay_, &QTimer::timeout, this, [this] {
+        if (!fitToWidth_)
+            resetColumnWidths();
+    });
 
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &DataGrid::saveHeader);
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumnLayout);
@@ -64,6 +88,7 @@ DataGrid::DataGrid(QWidget* parent)
     connect(view_, &GridView::toggleMarkRequested, this, &DataGrid::toggleCurrentMark);
     connect(view_, &GridView::filterRequested, this, [this] { focusFilter(); });
     connect(header, &QHeaderView::sectionMoved, this, &DataGrid::onSectionMoved);
+    connect(header, &QHeaderView::sectionResized, this, &DataGrid::onSectionResized);
     connect(model_, &QAbstractItemModel::headerDataChanged, this, &DataGrid::refreshCaptions);
     connect(filterBar_, &FilterBar::filterEdited, model_, &GridModel::setFilter);
     connect(filterBar_, &FilterBar::leaveRequested, view_, [this] { view_->setFocus(); });
@@ -71,6 +96,7 @@ DataGrid::DataGrid(QWidget* parent)
     connect(groupPanel_, &GroupPanel::expandAllRequested, this, &DataGrid::expandAllGroups);
     connect(groupPanel_, &GroupPanel::collapseAllRequested, this, &DataGrid::collapseAllGroups);
     view_->installEventFilter(this);
+    header->viewport()->installEventFilter(this);
     applyColumnLayout();
 }
 
@@ -104,9 +130,12 @@ void DataGrid::setColumnVisible(const QString& field, bool visible) {
     GridColumn declaration = model_->columns().at(c);
     declaration.visible = visible;
     model_->setColumn(c, declaration);
+    const OwnLayout own(ownLayout_);
     view_->header()->setSectionHidden(c, !visible);
     if (fitToWidth_)
         fitColumns();
+    else
+        fitDelay_.start();
 }
 
 bool DataGrid::isColumnVisible(const QString& field) const {
@@ -126,6 +155,7 @@ void DataGrid::setColumnFormat(const QString& field, const QString& format) {
     declaration.format = format;
     model_->setColumn(c, declaration);
     footerDelay_.start();
+    fitDelay_.start();
 }
 
 void DataGrid::setColumnsFitToWidth(bool fit) {
@@ -171,23 +201,72 @@ void DataGrid::saveHeader() {
     savedFields_ = fieldsOf(model_->columns());
 }
 
+// A width set by hand, else the declared one, else the caption's and the widest value's.
+int DataGrid::openingWidth(int column) const {
+    const GridColumn& c = model_->columns().at(column);
+    if (const auto hand = handWidths_.width(c.field))
+        return *hand;
+    if (c.width > 0 || !c.visible || !dataset())
+        return baseWidth(column);
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_);
+    const ColumnFit fit(model_->columns(), dataset()->recordCount(), view_->fontMetrics(),
+                        2 * (margin + 1) + 8);
+    return fit.width(column, baseWidth(column));
+}
+
 void DataGrid::resetColumnWidths() {
+    const OwnLayout own(ownLayout_);
     for (int c = 0; c < model_->columns().count(); ++c)
-        view_->header()->resizeSection(c, baseWidth(c));
+        view_->header()->resizeSection(c, fitToWidth_ ? baseWidth(c) : openingWidth(c));
     if (fitToWidth_)
         fitColumns();
 }
 
-// After the model's reset: a reopened dataset with the same fields keeps the widths and
-// order the person gave the columns; other fields start from the declared layout.
+// "TF_IntegracaoPedidosRoteirizacao/cxGridPendentes": the window's name (or class) and the
+// grid's; empty for a grid without a name.
+QString DataGrid::ownerName() const {
+    if (objectName().isEmpty())
+        return {};
+    const QWidget* top = window();
+    if (top == this)
+        return objectName();
+    QString name = top->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(top->metaObject()->className()).section("::", -1);
+    return name + "/" + objectName();
+}
+
+// A width a person sets (dragging a divider, or anything outside the grid's own sizing) is
+// kept; the last column's stretching to the view's edge is not a person's.
+void DataGrid::onSectionResized(int column, int, int newSize) {
+    QHeaderView* header = view_->header();
+    if (ownLayout_ > 0 || fitToWidth_ || newSize <= 0 || header->isSectionHidden(column))
+        return;
+    const QVector<int> shown = visibleColumns();
+    if (!headerPressed_ && header->stretchLastSection() && !shown.isEmpty() &&
+        column == shown.last())
+        return;
+    handWidths_.setOwner(ownerName());
+    handWidths_.set(model_->columns().at(column).field, newSize);
+}
+
+// After the model's reset: a reopened dataset with the same fields keeps the order the person
+// gave the columns; other fields start from the declared layout. Widths set by hand stay; the
+// other columns take the new rows' widths (or, fitted to the grid, keep their proportions).
 void DataGrid::applyColumnLayout() {
+    const OwnLayout own(ownLayout_);
     QHeaderView* header = view_->header();
     const ColumnSet& columns = model_->columns();
+    handWidths_.setOwner(ownerName());
     const bool sameFields = !savedHeader_.isEmpty() && savedFields_ == fieldsOf(columns);
-    if (!sameFields || !header->restoreState(savedHeader_))
-        resetColumnWidths();
+    const bool restored = sameFields && header->restoreState(savedHeader_);
     for (int c = 0; c < columns.count(); ++c)
         header->setSectionHidden(c, !columns.at(c).visible);
+    if (!restored || !fitToWidth_)
+        resetColumnWidths();
+    // What the list's opener changes next (display formats, shown columns) is measured too.
+    if (!fitToWidth_)
+        fitDelay_.start();
     filterBar_->rebuild();
     for (int c = 0; c < columns.count(); ++c)
         filterBar_->setText(c, model_->filter(c));
@@ -209,6 +288,7 @@ void DataGrid::refreshCaptions() {
 }
 
 void DataGrid::fitColumns() {
+    const OwnLayout own(ownLayout_);
     const QVector<int> columns = visibleColumns();
     int total = 0;
     for (int c : columns)
@@ -427,6 +507,12 @@ void DataGrid::endUpdate() {
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->header()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            headerPressed_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            headerPressed_ = false;
+    }
     if (watched == view_ && event->type() == QEvent::Resize && fitToWidth_)
         QTimer::singleShot(0, this, &DataGrid::fitColumns);
     return QWidget::eventFilter(watched, event);

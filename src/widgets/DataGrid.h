@@ -3,6 +3,7 @@
 #include "widgets/GridColumn.h"
 #include "widgets/GridModel.h"
 #include "widgets/GridSummary.h"
+#include "widgets/HandWidths.h"
 #include "workbook/SheetData.h"
 
 #include <QTimer>
@@ -39,7 +40,9 @@ class DataGrid : public QWidget {
     bool isColumnVisible(const QString& field) const;
     void setColumnCaption(const QString& field, const QString& caption);
     void setColumnFormat(const QString& field, const QString& format);
-    // Column widths follow the grid's width, keeping their proportions.
+    // Column widths follow the grid's width, keeping their proportions. Otherwise a column
+    // opens as wide as its caption and its widest value (texts capped), and a width set by
+    // hand is kept for the grid and column across sessions.
     void setColumnsFitToWidth(bool fit);
     // Shown columns in display order (indexes of model columns).
     QVector<int> visibleColumns() const;
@@ -106,6 +109,9 @@ class DataGrid : public QWidget {
   private:
     int requireColumn(const QString& field) const;
     int baseWidth(int column) const;
+    int openingWidth(int column) const;
+    QString ownerName() const;
+    void onSectionResized(int column, int oldSize, int newSize);
     void saveHeader();
     void applyColumnLayout();
     void refreshCaptions();
@@ -124,9 +130,13 @@ class DataGrid : public QWidget {
     FooterBar* footerBar_;
     QVector<GridSummary> summaries_;
     QTimer footerDelay_;
+    QTimer fitDelay_; // fits again once the opener has set formats and visibility
     QByteArray savedHeader_;
     QStringList savedFields_;
     bool fitToWidth_ = false;
+    HandWidths handWidths_;
+    int ownLayout_ = 0;          // above 0 while the grid itself sizes its columns
+    bool headerPressed_ = false; // a person is dragging or clicking on the header
     int updateDepth_ = 0;
 };
 

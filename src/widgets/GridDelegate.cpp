@@ -1,8 +1,11 @@
 #include "widgets/GridDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace widgets {
 
@@ -63,6 +66,23 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     default:
         return false;
     }
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || isMark(index))
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    if (cell.fontMetrics.horizontalAdvance(cell.text) > room.width() - 2 * margin)
+        QToolTip::showText(event->globalPos(), cell.text, view);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace widgets

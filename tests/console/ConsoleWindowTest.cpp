@@ -7,13 +7,16 @@
 #include "support/FakeInteracao.h"
 #include "support/Parte.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridView.h"
 #include "widgets/ProgressPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPrintPreviewDialog>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -242,6 +245,41 @@ TEST_P(ConsoleWindowTest, ShowingOrdersTabActivatesPending) {
     clicarAba(parte<QTabWidget>(w, "pgPrincipal"), parte<QWidget>(w, "tabPedidos"));
     EXPECT_EQ(parte<QTabWidget>(w, "pgPedidos")->currentWidget(),
               parte<QWidget>(w, "tabPedidoPendente"));
+}
+
+// The pending list opens with its dates and numbers whole and a long name capped; a width the
+// person sets is there again when the console is opened another time.
+TEST_P(ConsoleWindowTest, PendingGridFitsItsValuesAndKeepsAWidthSetByHand) {
+    const QString longo = "PADARIA PÃO DOURADO COMÉRCIO DE ALIMENTOS, BEBIDAS E CONVENIÊNCIA";
+    cliente(20, {{"RAZAO_SOCIAL", longo}});
+    pedido(1, {{"CODIGO_CLIENTE", 20}, {"DATA_ENTREGA", momento(15)}});
+    item(1, {{"QUANTIDADE", 123456}});
+    empresaDaSessao(1);
+    localizar(parte<QWidget>(abrir(), "tabPedidoPendente"));
+    QApplication::processEvents(); // as before the list is painted
+    auto* grade = parte<widgets::DataGrid>(*janela, "cxGridPendentes");
+    ASSERT_EQ(grade->visibleRows().size(), 1);
+    const QFontMetrics letras = grade->view()->fontMetrics();
+    const int margem =
+        grade->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade->view());
+    const auto espaco = [&](const QString& campo) {
+        return grade->columnWidth(grade->model()->columns().indexOf(campo)) - 2 * (margem + 1);
+    };
+    for (const QString campo : {"SEQUENCIAL_PEDIDO", "DATA_EMISSAO", "DATA_ENTREGA", "TOTAL_PESO",
+                                "TOTAL_QTDE", "NOME_FANTAZIA"})
+        EXPECT_LE(letras.horizontalAdvance(grade->text(0, campo)), espaco(campo))
+            << campo.toStdString() << " " << grade->text(0, campo).toStdString();
+    EXPECT_EQ(grade->text(0, "RAZAO_SOCIAL"), longo);
+    EXPECT_GT(letras.horizontalAdvance(longo), espaco("RAZAO_SOCIAL"));
+
+    const int nome = grade->model()->columns().indexOf("NOME_FANTAZIA");
+    grade->view()->header()->resizeSection(nome, 61);
+    janela.reset();
+    localizar(parte<QWidget>(abrir(), "tabPedidoPendente"));
+    QApplication::processEvents();
+    grade = parte<widgets::DataGrid>(*janela, "cxGridPendentes");
+    EXPECT_EQ(grade->columnWidth(nome), 61);
+    EXPECT_GT(grade->columnWidth(grade->model()->columns().indexOf("DATA_EMISSAO")), 61);
 }
 
 // "Selecionar Todos" under a filter marks only the rows shown; inverting twice restores.

@@ -131,6 +131,32 @@ TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestion
     EXPECT_TRUE(saida.contains("1001")) << saida.toStdString();
 }
 
+// On a terminal the run shows a progress line rewritten in place and erased at the end; a
+// script reading stderr gets the step lines it always got and no progress line.
+TEST_P(ExportacaoJanelaTest, CommandLineShowsAProgressLineOnlyOnATerminal) {
+    const QStringList argumentos = {"--db",       url(),   "--empresa",  "1",
+                                    "exportar",   "--de",  "01/03/2024", "--ate",
+                                    "28/03/2024", "--sim", "--pedidos"};
+    const auto script = testsupport::executarRoteirizacao(argumentos + QStringList{"1001"});
+    ASSERT_EQ(script.codigo, 0) << script.erro.toStdString();
+    EXPECT_TRUE(script.erro.contains(
+        QRegularExpression("^\\[0/\\d+\\] Gerando arquivo", QRegularExpression::MultilineOption)))
+        << script.erro.toStdString();
+    EXPECT_FALSE(script.erro.contains('\r')) << script.erro.toStdString();
+    EXPECT_FALSE(script.erro.contains("restam")) << script.erro.toStdString();
+
+    const auto tela =
+        testsupport::executarRoteirizacaoNoTerminal(argumentos + QStringList{"1002,1003"});
+    ASSERT_EQ(tela.codigo, 0) << tela.erro.toStdString();
+    EXPECT_TRUE(tela.erro.contains("\r\033[KGerando arquivo")) << tela.erro.toStdString();
+    EXPECT_TRUE(tela.erro.contains(QRegularExpression("\\.\\.\\. \\d+/\\d+")))
+        << tela.erro.toStdString();
+    EXPECT_FALSE(tela.erro.contains(QRegularExpression("\\[\\d+/\\d+\\]")))
+        << tela.erro.toStdString();
+    EXPECT_TRUE(tela.erro.endsWith("\r\033[K")) << tela.erro.toStdString();
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 3);
+}
+
 // The company's layout decides the files: one order per layout, each exported by the command.
 TEST_P(ExportacaoJanelaTest, CommandLineWritesTheFilesOfTheCompanysLayout) {
     struct Caso {

@@ -22,17 +22,25 @@ SaidaRoteirizacao
 executarRoteirizacao(const QStringList& argumentos,
                      const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
 
-// A run of the built command line started and left running (two at once are two sessions).
+// The same with stderr on a terminal (a pseudo-terminal whose screen comes back as erro).
+SaidaRoteirizacao
+executarRoteirizacaoNoTerminal(const QStringList& argumentos,
+                               const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+
+// A run of the built command line started and left running (two at once are two sessions);
+// with a terminal, its stderr is the far end of a pseudo-terminal.
 class RoteirizacaoEmCurso {
   public:
     RoteirizacaoEmCurso(const QStringList& argumentos,
-                        const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n");
+                        const QByteArray& configuracao = "[Banco]\nSenhaPapel=papel\n",
+                        bool terminal = false);
     // Waits for its end (killed after a minute).
     SaidaRoteirizacao concluir();
 
   private:
     QTemporaryFile arquivo_;
     QProcess processo_;
+    int mestre_ = -1;
 };
 
 } // namespace testsupport
