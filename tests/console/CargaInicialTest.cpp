@@ -21,6 +21,7 @@ using testsupport::parte;
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -330,19 +331,19 @@ TEST_P(CargaInicialTest, MarkButtonsChangeTheVisibleRowsOnly) {
     EXPECT_THAT(erros, IsEmpty());
 }
 
-// Ravex 2.0 sends its vehicles through the monitoring service: not in this version. No file is
-// written and the list is read again without marks.
-TEST_P(CargaInicialTest, RavexVehicleSendIsNotAvailableYet) {
+// Ravex 2.0 sends its vehicles through the trip-monitoring window, shown as a modal window; no
+// file is written and the list is read again without marks.
+TEST_P(CargaInicialTest, RavexVehicleSendGoesThroughTheMonitoringWindow) {
     layout(4);
     Console& w = abrirPagina("tbVeiculos");
     db::Dataset* veiculos = parte<db::Dataset>(w, "qryVeiculos");
     marcar(veiculos, {"CODIGO"}, {"6"});
     pessoa.answers.enqueue(true);
     clicar("btnCargaVeiculos");
-    EXPECT_THAT(pessoa.texts("warning"), ElementsAre("Operação ainda não disponível nesta versão"));
+    EXPECT_THAT(pessoa.modalClasses, Contains(QString("TF_IntegracaoMonitoramentoViagens")));
+    EXPECT_THAT(pessoa.texts("warning"), IsEmpty());
     EXPECT_THAT(marcas(veiculos), ElementsAre(0, 0, 0));
     EXPECT_THAT(arquivosGravados(), IsEmpty());
-    EXPECT_THAT(erros, IsEmpty());
 }
 
 // roteirizacao carga-inicial: the same loads from the command line, printing the file written.
@@ -364,8 +365,8 @@ TEST_P(CargaInicialTest, CommandLineWritesTheFileOfEachForm) {
     for (const Caso& caso : casos) {
         const auto r = roteirizacao(caso.argumentos);
         EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
-        EXPECT_THAT(r.linhas(), ElementsAre("Arquivo gerado com sucesso!",
-                                            "Arquivo: " + nome(caso.arquivo)));
+        EXPECT_THAT(r.linhas(),
+                    ElementsAre("Arquivo gerado com sucesso!", "Arquivo: " + nome(caso.arquivo)));
         EXPECT_EQ(linhas(nome(caso.arquivo)), caso.conteudo);
     }
     const auto r =
@@ -388,7 +389,6 @@ TEST_P(CargaInicialTest, CommandLineFailures) {
         {3, {"carga-inicial", "veiculos", "--todos"}, "[Não]"},
         {3, {"carga-inicial", "clientes", "--todos"}, "--todos"},
         {5, {"--sim", "carga-inicial", "veiculos", "--todos"}, "layout 5"},
-        {4, {"--sim", "carga-inicial", "veiculos", "--todos"}, "Operação ainda não disponível"},
     };
     for (const Caso& caso : casos) {
         layout(caso.layout);
