@@ -31,26 +31,6 @@ class RavexCommandTest : public RavexFixture {
 };
 KORVA_BOTH_BACKENDS(RavexCommandTest);
 
-TEST_P(RavexCommandTest, DISABLED_ExportarSendsEachMarkedOrderThroughEnviaPedido) {
-    const Saida saida = executar(
-        {"exportar", "--de", "01/03/2024", "--ate", "31/03/2024", "--pedidos", "103,104", "--sim"});
-    EXPECT_EQ(saida.codigo, 0) << saida.linhas.join('\n').toStdString();
-    EXPECT_THAT(saida.linhas, Contains("[verde] Pedido integrado com sucesso..."));
-    EXPECT_EQ(saida.linhas.value(saida.linhas.size() - 1), "Pedidos integrados: 2");
-    EXPECT_EQ(contar("KORVA_VEN.PEDIDO_INTEGRACAO"), 2);
-    EXPECT_EQ(coluna("SELECT COUNT(*) FROM KORVA_VEN.PEDIDO WHERE ID_INTEGRACAO_RAVEX IS NOT NULL")
-                  .toInt(),
-              2);
-
-    servico.recusar("enviarPedido");
-    db::execute("DELETE FROM KORVA_VEN.PEDIDO_INTEGRACAO");
-    db::execute("UPDATE KORVA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL");
-    const Saida recusada = executar(
-        {"exportar", "--de", "01/03/2024", "--ate", "31/03/2024", "--pedidos", "104", "--sim"});
-    EXPECT_EQ(recusada.codigo, 1);
-    EXPECT_EQ(contar("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
-}
-
 TEST_P(RavexCommandTest, ImportarRavexPrintsTheRomaneiosCreated) {
     servico.setRotas(
         "[" + rota("RT-9", "ABC-1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})") + "]");
