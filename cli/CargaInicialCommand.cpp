@@ -112,6 +112,8 @@ const bool registered = cli::registerCommand(
      "carga-inicial produtos (--grupos F:G,...|--todos) | carga-inicial veiculos "
      "(--veiculos N,...|--todos) | carga-inicial clientes --de DD/MM/YYYY --ate DD/MM/YYYY   "
      "envia a carga inicial de produtos, veículos ou clientes ao roteirizador",
-     runCargaInicial});
+     runCargaInicial,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 1 --sim carga-inicial produtos --grupos "
+     "1:10,2:20"});
 
 } // namespace

@@ -2,6 +2,7 @@
 // routes of a period; the manifests and orders of one; its stored answer file; its undo; the
 // route map of its manifests.
 #include "Command.h"
+#include "Linhas.h"
 #include "console/ConsultasConsole.h"
 #include "console/MapaRota.h"
 #include "console/Roteirizados.h"
@@ -49,8 +50,14 @@ int layoutDaEmpresa() {
 
 int listar(cli::Context& c) {
     const auto [inicio, fim] = c.requiredPeriod();
+    const bool formatoPedido = c.options.count("formato") > 0;
+    const cli::Formato formato = cli::formatoDeSaida(c);
     db::Dataset retornos;
     console::abrirRetornos(retornos, c.empresa(), inicio, fim);
+    if (formatoPedido) { // every field of the tab's list, for scripts
+        cli::imprimirLinhas(c.out, retornos, formato);
+        return 0;
+    }
     c.out << "ID_RETORNO_ROTEIRIZADOR\tDATA_IMPORTACAO\tSITUACAO\tNOME_ARQUIVO\tINCONSISTENCIAS\n";
     for (int row = 0; row < retornos.recordCount(); ++row)
         c.out << retornos.value(row, "ID_RETORNO_ROTEIRIZADOR").toLongLong() << '\t'
@@ -154,10 +161,14 @@ int runRoteirizados(cli::Context& c) {
 
 const bool registered = cli::registerCommand(
     {"roteirizados",
-     "roteirizados --de DD/MM/YYYY --ate DD/MM/YYYY | roteirizados --detalhes ID | roteirizados "
-     "--arquivo ID --saida ARQUIVO | roteirizados --desfazer ID | roteirizados --mapa ID --saida "
-     "ARQUIVO.svg|ARQUIVO.png   rotas retornadas: lista do período, romaneios e pedidos, arquivo "
-     "de retorno, desfazer (--sim responde Sim), mapa",
-     runRoteirizados});
+     "roteirizados --de DD/MM/YYYY --ate DD/MM/YYYY " + cli::kOpcaoFormato +
+         " | roteirizados --detalhes ID | roteirizados "
+         "--arquivo ID --saida ARQUIVO | roteirizados --desfazer ID | roteirizados --mapa ID "
+         "--saida "
+         "ARQUIVO.svg|ARQUIVO.png   rotas retornadas: lista do período, romaneios e pedidos, "
+         "arquivo "
+         "de retorno, desfazer (--sim responde Sim), mapa",
+     runRoteirizados,
+     "roteirizacao --db sqlite:demo/korva.db --empresa 1 roteirizados --mapa 1 --saida rota.svg"});
 
 } // namespace

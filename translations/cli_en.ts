@@ -59,5 +59,13 @@
         <source>confere os pedidos marcados antes da exportação</source>
         <translation>checks the marked orders before the export</translation>
     </message>
+    <message>
+        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa</source>
+        <translation>returned routes: list of the period, manifests and orders, answer file, undo (--sim answers Yes), map</translation>
+    </message>
+    <message>
+        <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>
+        <translation>sends the initial load of products, vehicles or clients to the route planner</translation>
+    </message>
 </context>
 </TS>

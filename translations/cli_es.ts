@@ -59,5 +59,13 @@
         <source>confere os pedidos marcados antes da exportação</source>
         <translation>verifica los pedidos marcados antes de la exportación</translation>
     </message>
+    <message>
+        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa</source>
+        <translation>rutas devueltas: lista del período, manifiestos y pedidos, archivo de retorno, deshacer (--sim responde Sí), mapa</translation>
+    </message>
+    <message>
+        <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>
+        <translation>envía la carga inicial de productos, vehículos o clientes al planificador de rutas</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,9 @@
 #include "support/Roteirizacao.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -37,6 +40,18 @@ TEST_P(RoteirizadosCommandTest, ListsTheRecordsOfThePeriodByDay) {
                     "INCONSISTENCIAS",
                     "2\t10/03/2024 00:00:00\tFinalizado\tROTAS.TXT\t",
                     "3\t12/03/2024 23:59:59\tFinalizado\tC:\\RET\\R3.TXT\tlinha 1 linha 2"));
+}
+
+// For scripts: every field of the list, with typed numbers.
+TEST_P(RoteirizadosCommandTest, ListsTheRecordsAsJson) {
+    retorno(2, momento(10, 0));
+    const auto r = executar(
+        {"roteirizados", "--de", "10/03/2024", "--ate", "12/03/2024", "--formato", "json"});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    const QJsonArray linhas = QJsonDocument::fromJson(r.saida.toUtf8()).array();
+    ASSERT_EQ(linhas.size(), 1) << r.saida.toStdString();
+    EXPECT_EQ(linhas[0].toObject()["ID_RETORNO_ROTEIRIZADOR"], QJsonValue(2));
+    EXPECT_EQ(linhas[0].toObject()["NOME_ARQUIVO"], QJsonValue("ROTAS.TXT"));
 }
 
 TEST_P(RoteirizadosCommandTest, PrintsTheManifestsAndTheirOrders) {
