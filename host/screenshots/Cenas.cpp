@@ -1,8 +1,10 @@
 #include "Cenas.h"
 
 #include "InteracaoCenas.h"
+#include "console/ConsultasConsole.h"
 #include "console/ListasPedidos.h"
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
+#include "console/ui/U_RoteirizadosDetalhes.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "import/ui/U_ImportacaoRoadnetRotas.h"
@@ -118,6 +120,21 @@ void inconsistenciasImportacao(const Estudio& estudio) {
     janela.processaRetorno(arquivo.fileName(), 5);
     janela.show();
     fotografar(janela, estudio.saida, "importacao-inconsistencias.png");
+}
+
+// The first returned route of the Pathfind company, whose stored drawing the map follows.
+void detalhesRoteirizado(const Estudio& estudio) {
+    empresaDaSessao(1);
+    db::Dataset retornos;
+    console::abrirRetornos(retornos, 1, QDate(2000, 1, 1), QDate(2100, 12, 31));
+    if (retornos.isEmpty())
+        throw shell::Erro("A base de demonstração não tem rotas retornadas da empresa 1.");
+    TF_RoteirizadosDetalhes janela;
+    janela.dsrRetorno = &retornos;
+    janela.vLayoutExportacao = 3;
+    janela.resize(1400, 800);
+    janela.show();
+    fotografar(janela, estudio.saida, "roteirizados-mapa.png");
 }
 
 } // namespace screenshots

@@ -32,7 +32,7 @@ void fotografarTudo(const screenshots::Estudio& estudio, shell::TDataModule_Libr
     screenshots::consultaClientes(estudio);
     screenshots::monitoramento(estudio);
     screenshots::inconsistenciasImportacao(estudio);
-    // The route details with their map: add its scene here once the window shows the map.
+    screenshots::detalhesRoteirizado(estudio);
     modulo.setIdioma(3);
     screenshots::console(estudio, "console-en.png");
     modulo.setIdioma(1);
