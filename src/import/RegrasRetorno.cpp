@@ -126,6 +126,9 @@ void RegrasRetorno::registrarInconsistencia(qint64 romaneio, qint64 pedido,
 
 namespace {
 
+// The class of the advisory locks of the route imports ("KR").
+constexpr int kTravaImportacao = 0x4B52;
+
 const QString kPedidoLido = "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO AS ROMANEIO, "
                             "P.SEQUENCIAL_LOCAL_ENTREGA, P.SEQUENCIAL_PEDIDO "
                             "FROM KORVA_VEN.PEDIDO P "
@@ -133,14 +136,14 @@ const QString kPedidoLido = "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO AS ROMANEI
                             "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
                             "WHERE P.CODIGO_EMPRESA = :e AND ";
 
-// Locks the orders' rows until the run ends, where rows are locked one by one (SQLite locks the
-// whole file for a writer): another session importing them waits for this run's commit. The
-// read that follows is a statement of its own, so that it sees the manifests that session made.
-void travarPedidos(const QString& condicao, const QVariantMap& valores) {
+// One import of returned routes at a time per company, until the run's transaction ends (SQLite
+// locks the whole file for a writer): another session importing waits for this run's commit,
+// and its reads, statements of their own, then see the manifests this run made. One lock per
+// run: locking each order's row as well made the writes of a large run several times slower.
+void travarImportacao(int empresa) {
     if (dialeto().name() == "postgresql")
-        db::execute("SELECT P.SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO P WHERE " + condicao +
-                        " FOR UPDATE",
-                    valores);
+        db::execute("SELECT pg_advisory_xact_lock(" + QString::number(kTravaImportacao) + ", :e)",
+                    {{"e", empresa}});
 }
 
 PedidoLido pedidoLido(const db::Query& q) {
@@ -155,6 +158,13 @@ PedidoLido pedidoLido(const db::Query& q) {
 
 } // namespace
 
+void RegrasRetorno::travar() {
+    if (travado_)
+        return;
+    travarImportacao(empresa_);
+    travado_ = true;
+}
+
 // The numbers are the file's, parsed as integers: written into the statement as digits.
 void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
     descarregar();
@@ -167,7 +177,7 @@ void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
         lidos_[p.pedido] = PedidoLido();
     }
     const QString condicao = "P.SEQUENCIAL_PEDIDO IN (" + numeros.join(", ") + ")";
-    travarPedidos(condicao, {});
+    travar();
     db::Query q(kPedidoLido + condicao);
     q.bind("e", empresa_).exec();
     while (q.next())
@@ -178,7 +188,7 @@ PedidoLido RegrasRetorno::lerPedido(qint64 pedido) {
     if (const auto lido = lidos_.find(pedido); lido != lidos_.end())
         return lido->second;
     descarregar();
-    travarPedidos("P.SEQUENCIAL_PEDIDO = :p", {{"p", pedido}});
+    travar();
     db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO = :p");
     q.bind("p", pedido).bind("e", empresa_).exec();
     PedidoLido lido;

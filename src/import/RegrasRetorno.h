@@ -108,11 +108,14 @@ class RegrasRetorno {
 
   private:
     PedidoLido lerPedido(qint64 pedido);
+    // Takes the company's import lock on the run's first read of orders.
+    void travar();
 
     int empresa_;
     NormalizacaoPlaca normalizacao_;
     bool gravaInconsistencias_;
     qint64 idRetorno_ = 0;
+    bool travado_ = false;
     QList<Inconsistencia> inconsistencias_;
     std::map<QString, std::unique_ptr<db::Query>> comandos_;
     db::Pipeline fila_;

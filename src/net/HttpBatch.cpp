@@ -127,6 +127,12 @@ std::vector<std::pair<int, HttpResponse>> HttpBatch::wait() {
         if (finished.empty())
             waitForSockets(state_->multi);
     }
+    // The exchanges started in place of those that ended go out now, not after the caller's
+    // work on the answers; what they finish is read by the next wait.
+    if (!state_->running.empty()) {
+        int active = 0;
+        curl_multi_perform(state_->multi, &active);
+    }
     return finished;
 }
 
