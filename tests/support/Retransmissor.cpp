@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <netdb.h>
@@ -29,6 +30,7 @@ struct Sentido {
     int de = -1, para = -1;
     std::deque<Pedaco> fila;
     bool fechado = false;
+    bool bloqueado = false; // the receiver's buffer is full: wait until it can take more
 };
 
 struct Ligacao {
@@ -66,20 +68,31 @@ bool receber(Sentido& s, std::chrono::microseconds atraso) {
     return true;
 }
 
-// Sends the pieces whose time has come; gives true when something was sent.
+// Sends the pieces whose time has come, without blocking: what the receiver does not take now
+// stays at the head of the queue (a receiver that is not reading must not stall the other
+// direction, as it would not on a network). Gives true when something was sent.
 bool entregar(Sentido& s) {
     bool enviou = false;
     while (!s.fila.empty() && s.fila.front().quando <= Relogio::now()) {
-        const auto& b = s.fila.front().bytes;
-        size_t feito = 0;
-        while (feito < b.size()) {
-            const ssize_t n = send(s.para, b.data() + feito, b.size() - feito, MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
-            feito += size_t(n);
+        auto& b = s.fila.front().bytes;
+        const ssize_t n = send(s.para, b.data(), b.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            s.fila.clear(); // the receiver has gone: nothing more can reach it
+            s.bloqueado = false;
+            break;
+        }
+        if (n <= 0) {
+            s.bloqueado = true;
+            break;
+        }
+        enviou = true;
+        s.bloqueado = false;
+        if (size_t(n) < b.size()) {
+            b.erase(b.begin(), b.begin() + n);
+            s.bloqueado = true;
+            break;
         }
         s.fila.pop_front();
-        enviou = true;
     }
     return enviou;
 }
@@ -124,7 +137,9 @@ void Retransmissor::laco() {
             for (Sentido* s : {&l->ida, &l->volta}) {
                 if (!s->fechado)
                     fds.push_back({s->de, POLLIN, 0});
-                if (!s->fila.empty())
+                if (s->bloqueado)
+                    fds.push_back({s->para, POLLOUT, 0});
+                else if (!s->fila.empty())
                     proximo = std::min(proximo, s->fila.front().quando);
             }
         const auto espera =
@@ -146,7 +161,7 @@ void Retransmissor::laco() {
             ligacoes.push_back(std::move(l));
         }
         for (size_t i = 2; i < fds.size(); ++i) {
-            if (!fds[i].revents)
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)) || fds[i].events != POLLIN)
                 continue;
             for (auto& l : ligacoes) {
                 if (fds[i].fd == l->ida.de && !l->ida.fechado) {
