@@ -100,7 +100,11 @@ DataGrid::DataGrid(QWidget* parent)
     applyColumnLayout();
 }
 
-DataGrid::~DataGrid() = default;
+// The children outlive this part of the grid: the header reports resizes while the window
+// system hides them, which must not reach a grid already gone.
+DataGrid::~DataGrid() {
+    disconnect(view_->header(), nullptr, this, nullptr);
+}
 
 void DataGrid::setDataset(db::Dataset* dataset) {
     model_->setDataset(dataset);
