@@ -45,18 +45,12 @@ void FakeRavex::setCredenciais(const std::string& usuario, const std::string& se
 
 void FakeRavex::recusar(const std::string& operacao, bool recusa) {
     std::lock_guard lock(mutex_);
-    if (recusa)
-        recusas_.insert(operacao);
-    else
-        recusas_.erase(operacao);
+    alternar(recusas_, operacao, recusa);
 }
 
 void FakeRavex::semId(const std::string& operacao, bool sem) {
     std::lock_guard lock(mutex_);
-    if (sem)
-        semId_.insert(operacao);
-    else
-        semId_.erase(operacao);
+    alternar(semId_, operacao, sem);
 }
 
 void FakeRavex::setFalha(const std::string& operacao, Falha falha) {

@@ -63,10 +63,7 @@ void FakeTrafegus::esquecerCadastros() {
 
 void FakeTrafegus::recusar(const std::string& operacao, bool recusa) {
     std::lock_guard lock(mutex_);
-    if (recusa)
-        recusas_.insert(operacao);
-    else
-        recusas_.erase(operacao);
+    alternar(recusas_, operacao, recusa);
 }
 
 void FakeTrafegus::setFalha(const std::string& operacao, Falha falha) {

@@ -27,4 +27,11 @@ std::string basicAuthorization(const std::string& user, const std::string& passw
     return httplib::make_basic_authentication_header(user, password).second;
 }
 
+void alternar(std::set<std::string>& operacoes, const std::string& operacao, bool ligada) {
+    if (ligada)
+        operacoes.insert(operacao);
+    else
+        operacoes.erase(operacao);
+}
+
 } // namespace peers

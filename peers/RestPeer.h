@@ -3,6 +3,7 @@
 #include "peers/FakeHttpPeer.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,10 @@ std::pair<std::string, std::string> splitPath(const std::string& path);
 
 // A value of a form-encoded body ("a=1&b=2"), decoded; empty when absent.
 std::string formValue(const std::string& body, const std::string& name);
+
+// Puts the operation in the set of those a switch applies to (refused, answered without an id,
+// ...), or takes it out.
+void alternar(std::set<std::string>& operacoes, const std::string& operacao, bool ligada);
 
 // The Authorization header value of HTTP Basic for these credentials.
 std::string basicAuthorization(const std::string& user, const std::string& password);
