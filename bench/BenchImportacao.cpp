@@ -1,7 +1,10 @@
 // A Pathfind answer of 10 000 orders (100 routes of 100) imported, beside the same inserts and
 // updates done directly in one transaction with prepared statements, and the statements each
-// costs at 2 500 and 10 000 orders (SQLite), to show they grow linearly with the orders.
-// SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
+// costs at 2 500 and 10 000 orders, to show they grow linearly with the orders; the Roadnet and
+// Visilog answers of the same routes imported too. On PostgreSQL each import of 10 000 orders
+// runs again through a relay that delays each direction by half of --rtt MS (default 1), with
+// the client's round trips it counted. SQLite always; PostgreSQL when KORVA_TEST_PG names a
+// server.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
@@ -12,6 +15,7 @@
 #include "devdb/DevDb.h"
 #include "import/FormatoPathfind.h"
 #include "import/ImportacaoArquivo.h"
+#include "import/ImportacaoVisilog.h"
 #include "shell/Interacao.h"
 
 #include <QCoreApplication>
@@ -31,10 +35,8 @@ QString campo(const QString& texto, int largura, bool direita = true) {
     return direita ? texto.rightJustified(largura, ' ', true) : texto.leftJustified(largura, ' ');
 }
 
-// The answer file: route r carries orders r*100+1 .. r*100+100.
-void escreverArquivo(const QString& caminho, int pedidos) {
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly);
+// The Pathfind file: route r carries orders r*100+1 .. r*100+100.
+void escreverPathfind(QFile& f, int pedidos) {
     for (int r = 0; r < pedidos / kPorRota; ++r) {
         const QString cabecalho = "HEADER " + campo("ABC-1234", 8, false) + QString(9, ' ') +
                                   campo("100", 2) + QString(49, ' ') + campo("123.40", 8) +
@@ -47,6 +49,53 @@ void escreverArquivo(const QString& caminho, int pedidos) {
             f.write((linha + "\r\n").toLatin1());
         }
     }
+}
+
+// The Roadnet file of the same routes: plate;km;order;date;order number;route number.
+void escreverRoadnet(QFile& f, int pedidos) {
+    for (int p = 1; p <= pedidos; ++p)
+        f.write(QString("ABC-1234;123.4;%1;2024-03-01;%2;%3\r\n")
+                    .arg((p - 1) % kPorRota + 1)
+                    .arg(p)
+                    .arg((p - 1) / kPorRota + 1)
+                    .toLatin1());
+}
+
+// The Visilog answer of the same routes (JSON).
+void escreverVisilog(QFile& f, int pedidos) {
+    QStringList rotas;
+    for (int r = 0; r < pedidos / kPorRota; ++r) {
+        QStringList lista;
+        for (int i = 1; i <= kPorRota; ++i)
+            lista << QString("{\"PED_DOC\":%1,\"PED_ROTA_SEQ\":%2,\"PED_ROTA\":%3}")
+                         .arg(r * kPorRota + i)
+                         .arg(i)
+                         .arg(r + 1);
+        rotas << QString(
+                     "{\"ROT_PLACA\":\"ABC-1234\",\"ROT_CODROTA\":\"R%1\",\"ROT_LISTPED\":[%2]}")
+                     .arg(r + 1)
+                     .arg(lista.join(','));
+    }
+    f.write(("[" + rotas.join(',') + "]").toUtf8());
+}
+
+// One answer format: its file and its import.
+struct Formato {
+    QString nome;
+    void (*escrever)(QFile&, int);
+    int layout; // 0: Visilog
+};
+
+const Formato kFormatos[] = {{"Pathfind", escreverPathfind, 3},
+                             {"Roadnet", escreverRoadnet, 5},
+                             {"Visilog", escreverVisilog, 0}};
+
+QString escreverArquivo(const QTemporaryDir& pasta, const Formato& formato, int pedidos) {
+    const QString caminho = pasta.filePath(QString("%1-%2.txt").arg(formato.nome).arg(pedidos));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    formato.escrever(f, pedidos);
+    return caminho;
 }
 
 void prepararBase(int pedidos) {
@@ -69,8 +118,28 @@ void desfazer() {
           "ORDEM_CARREGAMENTO = NULL, USUARIO_INCLUSAO_ROMANEIO = NULL, "
           "DATA_INCLUSAO_ROMANEIO = NULL",
           "DELETE FROM KORVA_VEN.ROMANEIO", "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+          "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS", "DELETE FROM KORVA.CLAUSULA_IN",
           "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR"})
         db::execute(sql);
+}
+
+// The server plans the host programs on statistics of tables that already hold routes, as a
+// company's do: they are taken once, after the first import, and the emptied tables are never
+// analysed again (an analysis of empty tables makes the loading-order adjustment scan the
+// returned orders once per order, which would measure the planner rather than the import).
+void desligarAnaliseAutomatica(QSqlDatabase& sessao) {
+    if (sessao.driverName() != "QPSQL")
+        return;
+    QSqlQuery q(sessao);
+    for (const char* tabela :
+         {"KORVA_VEN.PEDIDO", "KORVA_VEN.ROMANEIO", "KORVA.CLAUSULA_IN",
+          "KORVA_VEN.RETORNO_ROTEIRIZADOR", "KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"})
+        q.exec(QString("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(tabela));
+}
+
+void analisar(QSqlDatabase& sessao) {
+    if (sessao.driverName() == "QPSQL")
+        QSqlQuery(sessao).exec("ANALYZE");
 }
 
 // The import's writes done directly: the record, one manifest per route, and for each order
@@ -107,12 +176,21 @@ void gravarDireto(int pedidos) {
     c.commit();
 }
 
-double importar(const QString& arquivo, QString* comandos) {
+importacao::ResultadoImportacao executar(const Formato& formato, const QString& arquivo) {
+    if (formato.layout != 0)
+        return importacao::processaRetorno(*importacao::formatoDoLayout(formato.layout), arquivo, 1,
+                                           0);
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return importacao::processaRetornoVisilog(QString::fromUtf8(f.readAll()), 1);
+}
+
+double importar(const Formato& formato, const QString& arquivo, QString* comandos) {
     PessoaBench pessoa(false);
     ContadorComandos contador(db::Connection::dataBase());
     QElapsedTimer relogio;
     relogio.start();
-    const auto r = importacao::processaRetorno(*importacao::formatoDoLayout(3), arquivo, 1, 0);
+    const auto r = executar(formato, arquivo);
     const double tempo = relogio.nsecsElapsed() / 1e9;
     *comandos = contador.terminar();
     if (r.resultado <= 0)
@@ -122,7 +200,8 @@ double importar(const QString& arquivo, QString* comandos) {
 
 // The import again through a relay that delays each direction by half the round trip: its time
 // beside the one on loopback, and the client's round trips.
-void medirComAtraso(const QString& endereco, const QString& arquivo, double loopback) {
+void medirComAtraso(const QString& endereco, const Formato& formato, const QString& arquivo,
+                    double loopback) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     Retransmissor relay(url.host, url.port, idaEVoltaMs);
     {
@@ -131,9 +210,10 @@ void medirComAtraso(const QString& endereco, const QString& arquivo, double loop
         db::Connection::dataBase().attach(lenta);
         const long long antes = relay.idasEVoltas();
         QString comandos;
-        const double tempo = importar(arquivo, &comandos);
-        saida << QString("importação de 10000 pedidos, ida e volta de %1 ms: %2 s (loopback %3 s, "
-                         "%4x), %5 idas e voltas do cliente")
+        const double tempo = importar(formato, arquivo, &comandos);
+        saida << QString("%1: importação de 10000 pedidos, ida e volta de %2 ms: %3 s (loopback "
+                         "%4 s, %5x), %6 idas e voltas do cliente")
+                     .arg(formato.nome)
                      .arg(idaEVoltaMs)
                      .arg(tempo, 0, 'f', 3)
                      .arg(loopback, 0, 'f', 3)
@@ -147,6 +227,18 @@ void medirComAtraso(const QString& endereco, const QString& arquivo, double loop
     QSqlDatabase::removeDatabase("bench-lenta");
 }
 
+double importarEImprimir(const Formato& formato, const QString& arquivo, int pedidos) {
+    QString comandos;
+    const double tempo = importar(formato, arquivo, &comandos);
+    saida << QString("%1: importação de %2 pedidos: %3 s (%4)")
+                 .arg(formato.nome)
+                 .arg(pedidos)
+                 .arg(tempo, 0, 'f', 3)
+                 .arg(comandos)
+          << Qt::endl;
+    return tempo;
+}
+
 void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pasta) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     devdb::initDatabase(url, false);
@@ -155,33 +247,29 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
     db::Connection::dataBase().attach(sessao);
     saida << "== " << nome << Qt::endl;
     prepararBase(10000);
-    for (int pedidos : {2500, 10000}) {
-        const QString arquivo = pasta.filePath(QString("retorno%1.txt").arg(pedidos));
-        escreverArquivo(arquivo, pedidos);
-        QString comandos;
-        const double tempo = importar(arquivo, &comandos);
-        saida << QString("importação de %1 pedidos: %2 s (%3)")
-                     .arg(pedidos)
-                     .arg(tempo, 0, 'f', 3)
-                     .arg(comandos)
-              << Qt::endl;
+    desligarAnaliseAutomatica(sessao);
+    importarEImprimir(kFormatos[0], escreverArquivo(pasta, kFormatos[0], 2500), 2500);
+    analisar(sessao);
+    desfazer();
+    double pathfind = 0;
+    for (const Formato& formato : kFormatos) {
+        const QString arquivo = escreverArquivo(pasta, formato, 10000);
+        const double tempo = importarEImprimir(formato, arquivo, 10000);
+        pathfind = pathfind > 0 ? pathfind : tempo;
         desfazer();
-        if (pedidos != 10000)
-            continue;
         if (sessao.driverName() == "QPSQL") {
-            medirComAtraso(endereco, arquivo, tempo);
+            medirComAtraso(endereco, formato, arquivo, tempo);
             db::Connection::dataBase().attach(sessao);
         }
-        QElapsedTimer relogio;
-        relogio.start();
-        gravarDireto(pedidos);
-        const double direto = relogio.nsecsElapsed() / 1e9;
-        saida << QString("gravação direta de %1 pedidos: %2 s; importação / direta: %3x")
-                     .arg(pedidos)
-                     .arg(direto, 0, 'f', 3)
-                     .arg(tempo / direto, 0, 'f', 2)
-              << Qt::endl;
     }
+    QElapsedTimer relogio;
+    relogio.start();
+    gravarDireto(10000);
+    const double direto = relogio.nsecsElapsed() / 1e9;
+    saida << QString("gravação direta de 10000 pedidos: %1 s; importação Pathfind / direta: %2x")
+                 .arg(direto, 0, 'f', 3)
+                 .arg(pathfind / direto, 0, 'f', 2)
+          << Qt::endl;
     db::Connection::releaseAll();
     sessao.close();
 }

@@ -82,6 +82,10 @@ FakeHttpPeer::FakeHttpPeer(int port) : server_(std::make_unique<httplib::Server>
             response.set_header(name, value);
         response.set_content(scripted.body, scripted.contentType.c_str());
     };
+    // An answer leaves at once, as a server tuned for small exchanges sends it: held back until
+    // the client acknowledged its headers, each answer would wait for the client's delayed
+    // acknowledgement (about 40 ms on Linux).
+    server_->set_tcp_nodelay(true);
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);

@@ -61,6 +61,16 @@ struct PipelineMode {
     PGconn* pg_;
 };
 
+// A forward-only read keeps the session busy until its last, empty result is collected, which
+// the driver does only when its next statement starts. Collected here instead, as that statement
+// would: what its reader has not read is discarded, as it would be then.
+void discardPendingRead(PGconn* pg) {
+    if (PQtransactionStatus(pg) != PQTRANS_ACTIVE || PQpipelineStatus(pg) != PQ_PIPELINE_OFF)
+        return;
+    while (PGresult* result = PQgetResult(pg))
+        PQclear(result);
+}
+
 } // namespace
 
 void Pipeline::add(const QString& sql, const QVariantMap& values) {
@@ -90,6 +100,8 @@ void Pipeline::runFirst(int n) {
 
 void Pipeline::runEntries(int n) {
     PGconn* pg = PostgresStatement::handle(connection_);
+    if (pg)
+        discardPendingRead(pg);
     if (!pg || PQtransactionStatus(pg) != PQTRANS_INTRANS) {
         runEach(n);
         return;

@@ -178,9 +178,9 @@ void AdicoesPathfind::lancarDespesaPedagio(const QString& placa, qint64 romaneio
 }
 
 void AdicoesPathfind::gravarPolyline(qint64 romaneio, const QString& desenho) {
-    db::execute("UPDATE KORVA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :d "
-                "WHERE SEQUENCIAL_ROMANEIO = :r",
-                {{"d", desenho}, {"r", romaneio}});
+    regras_.enfileirar("UPDATE KORVA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :d "
+                       "WHERE SEQUENCIAL_ROMANEIO = :r",
+                       {{"d", desenho}, {"r", romaneio}});
 }
 
 void AdicoesPathfind::atualizarCoordenadas(const PedidoRetorno& p, qint64 localEntrega) {

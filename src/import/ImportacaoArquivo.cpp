@@ -45,8 +45,8 @@ class ExecucaoArquivo {
         qint64 romaneio = 0;
         qint64 veiculo = 0;
         if (rota.criaRomaneio) {
-            shell::LimpaClausulaIn(3);
-            romaneio = RegrasRetorno::proximoRomaneio();
+            regras_.limpaClausulaIn(3);
+            romaneio = regras_.proximoRomaneio();
             veiculo = regras_.codigoVeiculo(romaneio, rota.placa);
             NovoRomaneio dados;
             dados.km = rota.km;
@@ -66,6 +66,7 @@ class ExecucaoArquivo {
 
     void adicoesDaRota(const RotaRetorno& rota, qint64 romaneio) {
         if (adicoes_.idTipoDespesaPedagio() > 0 && rota.pedagio > 0) {
+            regras_.descarregar(); // the expense is written on its own, after the manifest
             const qint64 veiculo = regras_.codigoVeiculo(romaneio, rota.placa);
             const QDate hoje = shell::DataServidor().date();
             adicoes_.lancarDespesaPedagio(rota.placa, romaneio, veiculo, 0, rota.km, rota.entregas,

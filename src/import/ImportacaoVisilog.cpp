@@ -14,18 +14,23 @@ namespace importacao {
 
 namespace {
 
-QVariant transportadoraDoVeiculo(qint64 veiculo) {
-    return db::scalar("SELECT T.SEQUENCIAL_TRANSPORTADORA FROM KORVA_FRO.EQUIPAMENTO EQ "
-                      "JOIN KORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = "
-                      "EQ.CODIGO_PROPRIETARIO "
-                      "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
-                      "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
-                      "WHERE EQ.CODIGO_EQUIPAMENTO = :v",
-                      {{"v", veiculo}});
+QVariant transportadoraDoVeiculo(RegrasRetorno& regras, qint64 veiculo) {
+    db::Query& q =
+        regras.comando("SELECT T.SEQUENCIAL_TRANSPORTADORA FROM KORVA_FRO.EQUIPAMENTO EQ "
+                       "JOIN KORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = "
+                       "EQ.CODIGO_PROPRIETARIO "
+                       "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
+                       "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
+                       "WHERE EQ.CODIGO_EQUIPAMENTO = :v");
+    q.bind("v", veiculo).exec();
+    const QVariant transportadora = q.next() ? q.value(0) : QVariant();
+    while (q.next()) {
+    }
+    return transportadora;
 }
 
 void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVariant& frete) {
-    const qint64 romaneio = RegrasRetorno::proximoRomaneio();
+    const qint64 romaneio = regras.proximoRomaneio();
     if (rota.placa.isEmpty()) {
         regras.registrarInconsistencia(
             romaneio, 0, tr("Placa não Cadastrada para a Rota: ") + rota.codigoRota, QString());
@@ -38,7 +43,7 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
     dados.veiculoZeroComoNulo = false;
     dados.modalidadeFrete = frete;
     dados.placaVeiculo = rota.placa;
-    dados.transportadora = transportadoraDoVeiculo(dados.codigoVeiculo);
+    dados.transportadora = transportadoraDoVeiculo(regras, dados.codigoVeiculo);
     regras.criarRomaneio(romaneio, dados);
     regras.lerPedidos(rota.pedidos);
     int atribuidos = 0;
@@ -51,8 +56,8 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
     }
     regras.descarregar();
     if (atribuidos == 0)
-        db::execute("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :r",
-                    {{"r", romaneio}});
+        regras.enfileirar("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :r",
+                          {{"r", romaneio}});
 }
 
 } // namespace

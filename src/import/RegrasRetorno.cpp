@@ -1,8 +1,13 @@
 #include "import/RegrasRetorno.h"
 
+#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "shell/QueryHelpers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace importacao {
 
@@ -79,6 +84,10 @@ void RegrasRetorno::descarregar() {
 void RegrasRetorno::insereClausulaIn(int chave, qint64 numero) {
     enfileirar("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)",
                {{"c", chave}, {"n", QString::number(numero)}});
+}
+
+void RegrasRetorno::limpaClausulaIn(int chave) {
+    enfileirar("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :c", {{"c", chave}});
 }
 
 QVariant RegrasRetorno::fretePadrao() {
@@ -165,21 +174,21 @@ void RegrasRetorno::travar() {
     travado_ = true;
 }
 
-// The numbers are the file's, parsed as integers: written into the statement as digits.
 void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
-    descarregar();
     lidos_.clear();
     if (pedidos.empty())
         return;
-    QStringList numeros;
+    QJsonArray numeros;
     for (const PedidoRetorno& p : pedidos) {
-        numeros << QString::number(p.pedido);
+        numeros.append(QJsonObject{{"p", p.pedido}});
         lidos_[p.pedido] = PedidoLido();
     }
-    const QString condicao = "P.SEQUENCIAL_PEDIDO IN (" + numeros.join(", ") + ")";
     travar();
-    db::Query q(kPedidoLido + condicao);
-    q.bind("e", empresa_).exec();
+    db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
+                           db::jsonRows(dialeto(), ":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
+    q.bind("e", empresa_)
+        .bind("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)))
+        .exec();
     while (q.next())
         lidos_[q.value(3).toLongLong()] = pedidoLido(q);
 }
@@ -262,7 +271,7 @@ qint64 RegrasRetorno::codigoVeiculo(qint64 romaneio, const QString& placa) {
 }
 
 qint64 RegrasRetorno::proximoRomaneio() {
-    return qint64(shell::ProximoSequencial("KORVA_VEN.SQ_ROMANEIO"));
+    return qint64(romaneios_.proximo());
 }
 
 void RegrasRetorno::criarRomaneio(qint64 romaneio, const NovoRomaneio& d) {
@@ -294,7 +303,7 @@ void RegrasRetorno::criarRomaneio(qint64 romaneio, const NovoRomaneio& d) {
         coluna("PLACA_VEICULO", "placa", *d.placaVeiculo);
     if (!d.transportadora.isNull())
         coluna("SEQUENCIAL_TRANSPORTADORA", "transp", d.transportadora);
-    db::execute("INSERT INTO KORVA_VEN.ROMANEIO (" + colunas + ") VALUES (" + valores + ")", v);
+    enfileirar("INSERT INTO KORVA_VEN.ROMANEIO (" + colunas + ") VALUES (" + valores + ")", v);
 }
 
 void RegrasRetorno::atribuirPedido(qint64 romaneio, const PedidoRetorno& p, bool gravaOrdem,
@@ -335,27 +344,16 @@ void RegrasRetorno::atribuirPedido(qint64 romaneio, const PedidoRetorno& p, bool
         lido->second.romaneio = romaneio;
 }
 
+// One block: every manifest renumbered, or none. The calls are sent together.
 void AjustaOrdemPedidos() {
-    const db::Dialect& d = dialeto();
     db::Query romaneios("SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 ORDER BY NUMERO");
     romaneios.exec();
-    QList<qint64> numeros;
+    const QString ajuste = dialeto().callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
+                                                 {{"p_sequencial_romaneio", ":r"}});
+    db::Pipeline ajustes;
     while (romaneios.next())
-        numeros << romaneios.value(0).toLongLong();
-    // One block: every manifest renumbered, or none.
-    db::Connection& conexao = db::Connection::dataBase();
-    // Prepared before the block and freed after its rollback, not in an aborted transaction.
-    db::Query ajuste(d.callProgram("KORVA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS",
-                                   {{"p_sequencial_romaneio", ":r"}}));
-    conexao.startTransaction();
-    try {
-        for (qint64 numero : numeros)
-            ajuste.bind("r", numero).exec();
-        conexao.commit();
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+        ajustes.add(ajuste, {{"r", romaneios.value(0).toLongLong()}});
+    ajustes.run();
 }
 
 } // namespace importacao

@@ -3,6 +3,7 @@
 #include "db/Pipeline.h"
 #include "import/FormatoRetorno.h"
 #include "import/ModeloRetorno.h"
+#include "shell/QueryHelpers.h"
 
 #include <QDateTime>
 #include <QList>
@@ -85,16 +86,18 @@ class RegrasRetorno {
     // The vehicle code of the plate, or 0 after recording "Veículo não cadastrado.".
     qint64 codigoVeiculo(qint64 romaneio, const QString& placa);
 
-    // Draws the next manifest number (KORVA_VEN.SQ_ROMANEIO).
-    static qint64 proximoRomaneio();
-    // Inserts the manifest row under a drawn number.
+    // Draws the next manifest number (KORVA_VEN.SQ_ROMANEIO), through one statement of the run.
+    qint64 proximoRomaneio();
+    // Inserts the manifest row under a drawn number (queued with the run's writes).
     void criarRomaneio(qint64 romaneio, const NovoRomaneio& dados);
     // Inserts the returned-route order row and ties the order to the manifest.
     void atribuirPedido(qint64 romaneio, const PedidoRetorno& pedido, bool gravaOrdem,
                         bool gravaRotaMonitoramento, const QString& rotaIdArquivo);
 
-    // Adds a number to a key list (KORVA.CLAUSULA_IN), through one prepared statement.
+    // Adds a number to a key list (KORVA.CLAUSULA_IN), queued with the run's writes.
     void insereClausulaIn(int chave, qint64 numero);
+    // Empties a key list, queued with the run's writes.
+    void limpaClausulaIn(int chave);
 
     // A prepared statement of the run, prepared on first use.
     db::Query& comando(const QString& sql);
@@ -103,7 +106,9 @@ class RegrasRetorno {
     void enfileirar(const QString& sql, const QVariantMap& valores);
     void descarregar();
 
-    // Reads the named orders in one statement, for the checks that follow (pedidoReprovado).
+    // Reads the named orders in one statement of the run, for the checks that follow
+    // (pedidoReprovado). The queued writes need not be sent first: none of them ties an order to
+    // a manifest before its own order was read.
     void lerPedidos(const std::vector<PedidoRetorno>& pedidos);
 
   private:
@@ -118,6 +123,7 @@ class RegrasRetorno {
     bool travado_ = false;
     QList<Inconsistencia> inconsistencias_;
     std::map<QString, std::unique_ptr<db::Query>> comandos_;
+    shell::Sequencia romaneios_{"KORVA_VEN.SQ_ROMANEIO"};
     db::Pipeline fila_;
     std::map<qint64, PedidoLido> lidos_;
 };

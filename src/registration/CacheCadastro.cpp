@@ -21,8 +21,11 @@ void gravarLinhas(db::Connection& conexao, const QString& linhas) {
     db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
                     dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
                 {}, conexao);
-    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE EXISTS (SELECT 1 FROM " + chaves +
-                    " WHERE k.pcnpj = cnpj AND k.puf = uf)",
+    // The keys as one set, looked up through the index (a correlated test would read the rows
+    // bound for every row of the cache).
+    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE (cnpj, uf) IN (SELECT k.pcnpj, k.puf "
+                "FROM " +
+                    chaves + ")",
                 {{"LINHAS", linhas}}, conexao);
     db::execute("INSERT INTO KORVA.CACHE_CADASTRO (cnpj, uf, xml, data) "
                 "SELECT k.pcnpj, k.puf, k.pxml, " +
