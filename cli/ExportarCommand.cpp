@@ -3,9 +3,12 @@
 #include "Command.h"
 #include "MonitoramentoTerminal.h"
 #include "PedidosMarcados.h"
+#include "ProgressoSoNoTerminal.h"
 #include "db/Dataset.h"
 #include "registration/ConsultaClienteSefaz.h"
 #include "shell/Erro.h"
+#include "shell/ProgressoExecucao.h"
+#include "shell/Textos.h"
 
 namespace {
 
@@ -27,6 +30,17 @@ int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
     return todos && enviados > 0 ? 0 : 1;
 }
 
+// The client check of the marked orders, its progress on the terminal's line (scripts see none
+// of it), erased when the check ends.
+void consultarClientes(db::Dataset& lista) {
+    const cli::ProgressoSoNoTerminal soNoTerminal;
+    const shell::ProgressoExecucao progresso(shell::tr("Consultando clientes..."));
+    registration::ConsultaClienteSefaz consulta(lista);
+    consulta.setAcompanhamento(
+        {{}, [&](int maximo, int posicao) { progresso.mostrar(posicao, maximo); }, {}});
+    consulta.gerenciaConsultaClienteSefaz();
+}
+
 int runExportar(cli::Context& c) {
     const QString nome = c.option("lista", "pendentes");
     const auto tipo = console::listaPorNome(nome);
@@ -38,7 +52,7 @@ int runExportar(cli::Context& c) {
         return enviarRavex(c, e.empresa, lista);
     const bool pendentes = *tipo == console::ListaPedidos::Pendentes;
     if (pendentes)
-        registration::ConsultaClienteSefaz(lista).gerenciaConsultaClienteSefaz();
+        consultarClientes(lista);
     const exportacao::ResultadoExportacao r =
         pendentes ? exportacao::gerarArquivosPendentes(e) : exportacao::gerarArquivosEnviados(e);
     for (const QString& arquivo : r.arquivos)

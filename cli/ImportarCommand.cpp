@@ -2,6 +2,7 @@
 // "Processar Retorno" does; prints the result, the messages and the inconsistency list.
 #include "Command.h"
 #include "MonitoramentoTerminal.h"
+#include "ProgressoSoNoTerminal.h"
 #include "import/DespachoRetorno.h"
 #include "shell/Erro.h"
 
@@ -38,6 +39,7 @@ int importarRavex(cli::Context& c, int codigo) {
 }
 
 int runImportar(cli::Context& c) {
+    const cli::ProgressoSoNoTerminal progresso;
     const int codigo = empresa(c);
     if (c.options.count("ravex"))
         return importarRavex(c, codigo);

@@ -1,5 +1,8 @@
 #include "ProgressoTerminal.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace cli {
 
 namespace {
@@ -11,6 +14,10 @@ QString duration(qint64 seconds) {
 }
 
 } // namespace
+
+bool erroNoTerminal() {
+    return isatty(fileno(stderr)) != 0;
+}
 
 void ProgressoTerminal::start(int maximum) {
     maximum_ = maximum;

@@ -6,6 +6,9 @@
 
 namespace cli {
 
+// Whether the process's stderr is a terminal (a person watching), not a file or a pipe.
+bool erroNoTerminal();
+
 // The progress line of a long run on a terminal: the step's label, done/total, the rate and
 // the time left, rewritten in place at most ten times a second (a new step's label and the
 // last position at once). A maximum of 0 ends the run and erases the line; other text first

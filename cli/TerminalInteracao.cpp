@@ -1,13 +1,10 @@
 #include "TerminalInteracao.h"
 
-#include <cstdio>
-#include <unistd.h>
-
 namespace cli {
 
 TerminalInteracao::TerminalInteracao(QTextStream& out, QTextStream& err, bool sim)
     : out_(out), err_(err), sim_(sim) {
-    if (isatty(fileno(stderr)))
+    if (erroNoTerminal())
         linha_.emplace(err_);
 }
 

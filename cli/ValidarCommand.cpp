@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Linhas.h"
 #include "PedidosMarcados.h"
+#include "ProgressoSoNoTerminal.h"
 #include "db/Dataset.h"
 #include "export/ValidacaoExportacao.h"
 #include "shell/Textos.h"
@@ -10,6 +11,7 @@
 namespace {
 
 int runValidar(cli::Context& c) {
+    const cli::ProgressoSoNoTerminal progresso;
     const cli::Formato formato = cli::formatoDeSaida(c);
     db::Dataset lista;
     const exportacao::EntradaExportacao e =

@@ -67,5 +67,9 @@
         <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>
         <translation>sends the initial load of products, vehicles or clients to the route planner</translation>
     </message>
+    <message>
+        <source>Consultando clientes...</source>
+        <translation>Checking clients...</translation>
+    </message>
 </context>
 </TS>

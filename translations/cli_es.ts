@@ -67,5 +67,9 @@
         <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>
         <translation>envía la carga inicial de productos, vehículos o clientes al planificador de rutas</translation>
     </message>
+    <message>
+        <source>Consultando clientes...</source>
+        <translation>Consultando clientes...</translation>
+    </message>
 </context>
 </TS>

@@ -209,5 +209,9 @@ Do you want to overwrite the existing file?</translation>
         <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
         <translation>Attention! Ravex 2.0 orders are sent through trip monitoring, not as files.</translation>
     </message>
+    <message>
+        <source>Validando pedidos...</source>
+        <translation>Validating orders...</translation>
+    </message>
 </context>
 </TS>

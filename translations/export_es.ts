@@ -209,5 +209,9 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento de viagens, não por arquivos.</source>
         <translation>¡Atención! Los pedidos de Ravex 2.0 se envían por el monitoreo de viajes, no por archivos.</translation>
     </message>
+    <message>
+        <source>Validando pedidos...</source>
+        <translation>Validando pedidos...</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,9 @@
         <source>A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi ajustada: %1</source>
         <translation>The import was saved, but the order of the orders in the load manifests was not adjusted: %1</translation>
     </message>
+    <message>
+        <source>Importando rotas...</source>
+        <translation>Importing routes...</translation>
+    </message>
 </context>
 </TS>

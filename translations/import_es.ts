@@ -279,5 +279,9 @@
         <source>A importação foi gravada, mas a ordem dos pedidos nos romaneios não foi ajustada: %1</source>
         <translation>La importación fue grabada, pero el orden de los pedidos en los romaneos no fue ajustado: %1</translation>
     </message>
+    <message>
+        <source>Importando rotas...</source>
+        <translation>Importando rutas...</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "export/RegistrosIntegracao.h"
 #include "registration/CadastrosDoDia.h"
 #include "shell/Erro.h"
+#include "shell/ProgressoExecucao.h"
 #include "text/TextUtils.h"
 #include "text/TextoWindows1252.h"
 
@@ -92,6 +93,7 @@ class Conferencia {
 
     void conferirDiretorio();
     void abrirRemessa();
+    void conferirPedidos();
     void conferirPedido(int linha);
     void conferirTexto(const CampoEscrito& campo, const QString& valor, bool semAcentos);
     void conferirCampos(const db::Dataset& origem, int linha, const CampoEscrito* inicio,
@@ -237,6 +239,16 @@ void Conferencia::conferirRemessa(qint64 pedido) {
                       texto("NOME_REPRESENTANTE"), false);
 }
 
+// The marked rows shown, in display order, with the orders checked reported as progress.
+void Conferencia::conferirPedidos() {
+    QList<int> marcadas;
+    for (const int linha : e_.linhasVisiveis)
+        if (e_.pedidos->value(linha, "SELECIONADO").toInt() == 1)
+            marcadas << linha;
+    shell::percorrerComProgresso(tr("Validando pedidos..."), int(marcadas.size()),
+                                 [&](int i) { conferirPedido(marcadas[i]); });
+}
+
 void Conferencia::conferirPedido(int linha) {
     const db::Dataset& l = *e_.pedidos;
     pedido_ = l.value(linha, "SEQUENCIAL_PEDIDO");
@@ -258,9 +270,7 @@ ResultadoValidacao Conferencia::executar() {
     conferirDiretorio();
     if (layout_ != 1 && layout_ != 2)
         abrirRemessa();
-    for (const int linha : e_.linhasVisiveis)
-        if (e_.pedidos->value(linha, "SELECIONADO").toInt() == 1)
-            conferirPedido(linha);
+    conferirPedidos();
     return resultado_;
 }
 

@@ -6,6 +6,7 @@
 #include "import/FormatoPathfind.h"
 #include "import/FormatoRoadnet.h"
 #include "import/LinhasTexto.h"
+#include "import/ProgressoRotas.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 #include "text/Formato.h"
@@ -35,8 +36,7 @@ class ExecucaoArquivo {
         QVariant frete = regras_.fretePadrao();
         frete_ = frete.toString().isEmpty() ? QVariant("0") : frete;
         regras_.inserirRetorno(nomeArquivo);
-        for (const RotaRetorno& rota : resposta.rotas)
-            processarRota(rota);
+        processarRotas(resposta.rotas, [this](const RotaRetorno& rota) { processarRota(rota); });
         regras_.descarregar();
     }
 

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "import/LeitorVisilog.h"
+#include "import/ProgressoRotas.h"
 #include "shell/ExpressoesSql.h"
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
@@ -76,8 +77,8 @@ ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codig
         regras.emplace(codigoEmpresa, NormalizacaoPlaca::Visilog, true);
         const QVariant frete = regras->fretePadrao();
         regras->inserirRetorno("WSVisilog.txt");
-        for (const RotaRetorno& rota : resposta->rotas)
-            processarRota(*regras, rota, frete);
+        processarRotas(resposta->rotas,
+                       [&](const RotaRetorno& rota) { processarRota(*regras, rota, frete); });
         regras->descarregar();
         conexao.commit();
         if (regras->contador == 0) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -51,4 +52,16 @@ QStringList ConsoleFixture::pedidos(const db::Dataset* lista) {
     for (int row = 0; row < lista->recordCount(); ++row)
         numeros << lista->value(row, "SEQUENCIAL_PEDIDO").toString();
     return numeros;
+}
+
+QString ConsoleFixture::arquivoPathfind(const QString& caminho, qint64 pedido) {
+    QString cabecalho = QString("HEADER ABC-1234").leftJustified(90, ' ');
+    cabecalho.replace(24, 2, " 1").replace(75, 15, "      10      0");
+    QString linha = QString("       ABC-1234   1").leftJustified(82, ' ');
+    linha.replace(43, 15, QString::number(pedido).rightJustified(15, ' '));
+    linha.replace(19, 15, QString("10").rightJustified(15, ' '));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write((cabecalho + "\r\n" + linha + "\r\n").toLatin1());
+    return caminho;
 }

@@ -27,6 +27,8 @@ class ConsoleFixture : public PedidosFixture {
     // Period March 1 to 28 on the given order tab, then "&Localizar" clicked.
     void localizar(QWidget* aba);
     static QStringList pedidos(const db::Dataset* lista);
+    // A Pathfind answer written to the path: one route of vehicle ABC-1234 with the given order.
+    static QString arquivoPathfind(const QString& caminho, qint64 pedido);
 
     testsupport::FakeInteracao pessoa;
     QStringList erros;

@@ -3,6 +3,7 @@
 
 #include "db/Dataset.h"
 #include "db/Query.h"
+#include "peers/FakeEdocManager.h"
 #include "support/Parte.h"
 #include "support/Roteirizacao.h"
 #include "widgets/DataGrid.h"
@@ -131,30 +132,72 @@ TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestion
     EXPECT_TRUE(saida.contains("1001")) << saida.toStdString();
 }
 
-// On a terminal the run shows a progress line rewritten in place and erased at the end; a
-// script reading stderr gets the step lines it always got and no progress line.
+// Each long command on a terminal shows its progress in one line rewritten in place, erased
+// when the run ends. A script reading stderr gets what it always got: the export's step lines and
+// no progress line, and nothing of the progress the other runs (and the client check) report.
 TEST_P(ExportacaoJanelaTest, CommandLineShowsAProgressLineOnlyOnATerminal) {
-    const QStringList argumentos = {"--db",       url(),   "--empresa",  "1",
-                                    "exportar",   "--de",  "01/03/2024", "--ate",
-                                    "28/03/2024", "--sim", "--pedidos"};
-    const auto script = testsupport::executarRoteirizacao(argumentos + QStringList{"1001"});
-    ASSERT_EQ(script.codigo, 0) << script.erro.toStdString();
-    EXPECT_TRUE(script.erro.contains(
-        QRegularExpression("^\\[0/\\d+\\] Gerando arquivo", QRegularExpression::MultilineOption)))
-        << script.erro.toStdString();
-    EXPECT_FALSE(script.erro.contains('\r')) << script.erro.toStdString();
-    EXPECT_FALSE(script.erro.contains("restam")) << script.erro.toStdString();
+    peers::FakeEdocManager manager; // the client check of the export: every client enabled
+    insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
+                                    {"EDOC_HOST", "127.0.0.1"},
+                                    {"EDOC_PORTA", manager.port()},
+                                    {"EDOC_GRUPO", "G1"},
+                                    {"EDOC_USUARIO", "u"},
+                                    {"EDOC_SENHA", "s"}});
+    db::execute("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1");
+    db::execute("UPDATE KORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11.222.333/0001-81'");
+    insert("KORVA_FRO.EQUIPAMENTO",
+           {{"CODIGO_EQUIPAMENTO", 1}, {"NUMERO_PLACA", "ABC-1234"}, {"ATIVO_INATIVO", "A"}});
+    const QStringList periodo = {"--de", "01/03/2024", "--ate", "28/03/2024"};
+    struct Caso {
+        QStringList script, terminal; // the command's arguments in each run
+        QStringList rotulos;          // the progress it shows on a terminal
+        QString passos;               // the step lines a script gets (none when empty)
+    };
+    const QList<Caso> casos{
+        {QStringList{"validar"} + periodo + QStringList{"--todos"},
+         QStringList{"validar"} + periodo + QStringList{"--todos"},
+         {"Validando pedidos..."},
+         {}},
+        {QStringList{"exportar", "--sim", "--pedidos", "1001"} + periodo,
+         QStringList{"exportar", "--sim", "--pedidos", "1002,1003"} + periodo,
+         {"Consultando clientes...", "Gerando arquivo"},
+         "^\\[0/\\d+\\] Gerando arquivo"},
+        {{"importar", "--arquivo", arquivoPathfind(pasta.filePath("1001.txt"), 1001)},
+         {"importar", "--arquivo", arquivoPathfind(pasta.filePath("1002.txt"), 1002)},
+         {"Importando rotas..."},
+         {}},
+    };
+    const QRegularExpression passo("^\\[\\d+/\\d+\\]", QRegularExpression::MultilineOption);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.script.join(' ').toStdString());
+        const QStringList sessao = {"--db", url(), "--empresa", "1"};
+        const auto script = testsupport::executarRoteirizacao(sessao + caso.script);
+        ASSERT_EQ(script.codigo, 0) << script.erro.toStdString();
+        EXPECT_FALSE(script.erro.contains('\r')) << script.erro.toStdString();
+        EXPECT_FALSE(script.erro.contains("restam")) << script.erro.toStdString();
+        const QRegularExpression passos(caso.passos.isEmpty() ? passo.pattern() : caso.passos,
+                                        QRegularExpression::MultilineOption);
+        EXPECT_EQ(script.erro.contains(passos), !caso.passos.isEmpty())
+            << script.erro.toStdString();
+        for (const QString& rotulo : caso.rotulos)
+            EXPECT_EQ(script.erro.contains(rotulo), caso.passos.contains(rotulo))
+                << script.erro.toStdString(); // none but the step lines' label
 
-    const auto tela =
-        testsupport::executarRoteirizacaoNoTerminal(argumentos + QStringList{"1002,1003"});
-    ASSERT_EQ(tela.codigo, 0) << tela.erro.toStdString();
-    EXPECT_TRUE(tela.erro.contains("\r\033[KGerando arquivo")) << tela.erro.toStdString();
-    EXPECT_TRUE(tela.erro.contains(QRegularExpression("\\.\\.\\. \\d+/\\d+")))
-        << tela.erro.toStdString();
-    EXPECT_FALSE(tela.erro.contains(QRegularExpression("\\[\\d+/\\d+\\]")))
-        << tela.erro.toStdString();
-    EXPECT_TRUE(tela.erro.endsWith("\r\033[K")) << tela.erro.toStdString();
+        const auto tela = testsupport::executarRoteirizacaoNoTerminal(sessao + caso.terminal);
+        ASSERT_EQ(tela.codigo, 0) << tela.erro.toStdString();
+        EXPECT_FALSE(tela.erro.contains(passo)) << tela.erro.toStdString();
+        for (const QString& rotulo : caso.rotulos) {
+            const QString linha = QRegularExpression::escape("\r\033[K" + rotulo);
+            EXPECT_TRUE(tela.erro.contains(QRegularExpression(linha + ".* \\d+/\\d+")))
+                << tela.erro.toStdString();
+        }
+        // The last line drawn is erased before the run ends.
+        const QString depois = tela.erro.mid(tela.erro.lastIndexOf("\r\033[K"));
+        for (const QString& rotulo : caso.rotulos)
+            EXPECT_FALSE(depois.contains(rotulo)) << tela.erro.toStdString();
+    }
     EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 3);
+    EXPECT_EQ(count("KORVA_VEN.RETORNO_ROTEIRIZADOR"), 2);
 }
 
 // The company's layout decides the files: one order per layout, each exported by the command.

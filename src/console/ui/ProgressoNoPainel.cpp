@@ -4,15 +4,6 @@
 
 namespace console::ui {
 
-ProgressoNoPainel::ProgressoNoPainel(widgets::ProgressPanel& painel)
-    : painel_(painel), anterior_(shell::interacao()) {
-    shell::setInteracao(this);
-}
-
-ProgressoNoPainel::~ProgressoNoPainel() {
-    shell::setInteracao(&anterior_);
-}
-
 void ProgressoNoPainel::progress(const QString& rotulo, int maximo, int posicao) {
     if (maximo == 0 && rotulo.isEmpty()) {
         painel_.hide();
@@ -22,7 +13,7 @@ void ProgressoNoPainel::progress(const QString& rotulo, int maximo, int posicao)
         painel_.setMaximum(maximo);
         painel_.setPosition(posicao);
     }
-    anterior_.progress(rotulo, maximo, posicao);
+    anterior().progress(rotulo, maximo, posicao);
 }
 
 PainelVisivel::PainelVisivel(widgets::ProgressPanel& painel) : painel_(painel) {

@@ -45,12 +45,17 @@ QString DialogInteracao::chooseOpenFile(const QString& title, const QString& fil
     return QFileDialog::getOpenFileName(activeWindow(), traduzir(title), QString(), filter);
 }
 
-void DialogInteracao::progress(const QString&, int, int) {
-    processEvents();
+// While a run shows its progress, pending events run without the person's input: a click or a
+// key waits for the run's end (it is queued, not lost) instead of starting another action in the
+// middle of it. Nothing takes input during a run (no run has a cancel button).
+void DialogInteracao::progress(const QString& label, int maximum, int) {
+    progressShown_ = maximum > 0 || !label.isEmpty();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void DialogInteracao::processEvents() {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(progressShown_ ? QEventLoop::ExcludeUserInputEvents
+                                                   : QEventLoop::AllEvents);
 }
 
 int DialogInteracao::showModal(QObject* window) {

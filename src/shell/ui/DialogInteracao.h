@@ -4,7 +4,8 @@
 
 namespace shell {
 
-// The port for a person at the screen: message boxes, file dialogs, modal windows.
+// The port for a person at the screen: message boxes, file dialogs, modal windows; while a
+// run's progress is shown, pending events run without user input.
 class DialogInteracao : public Interacao {
   public:
     void information(const QString& text) override;
@@ -17,6 +18,9 @@ class DialogInteracao : public Interacao {
     void progress(const QString& label, int maximum, int position) override;
     void processEvents() override;
     int showModal(QObject* window) override;
+
+  private:
+    bool progressShown_ = false; // a run's progress is shown
 };
 
 } // namespace shell
