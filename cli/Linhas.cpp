@@ -16,20 +16,6 @@ bool ehTemporal(const QVariant& valor) {
     return valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate;
 }
 
-bool ehNumero(const QVariant& valor) {
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Numbers with "." as decimal point, dates as dd/mm/yyyy, text on one line.
 QString celulaTsv(const QVariant& valor) {
     if (valor.isNull())
@@ -67,7 +53,7 @@ nlohmann::ordered_json valorJson(const QVariant& valor) {
     }
     if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
         return valor.toDouble();
-    if (ehNumero(valor))
+    if (shell::isNumericType(valor))
         return valor.toLongLong();
     return valor.toString().toStdString();
 }

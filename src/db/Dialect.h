@@ -16,6 +16,10 @@ namespace db {
 
 constexpr qint64 kMsecsPerDay = 86400000;
 
+// The columns of a table bound as one JSON value: name in lower case (the member of that name)
+// and type ("bigint" or "text").
+using JsonColumns = std::vector<std::pair<QString, QString>>;
+
 // What differs between the two database servers. Queries are written in the portable subset;
 // everything else is spelled by the dialect.
 class Dialect {
@@ -42,6 +46,14 @@ class Dialect {
     virtual QString enableRole(const QString& role) const = 0;
     // Query counting the server's roles named :role (empty where roles do not exist).
     virtual QString roleLookup() const = 0;
+    // Statement taking a lock named by the number `kind` and the value of the placeholder, held
+    // by the session until its transaction ends (empty where a writer already locks the whole
+    // database).
+    virtual QString transactionLock(int kind, const QString& placeholder) const = 0;
+    // A FROM item: the rows of the JSON array of objects bound to the placeholder, under the
+    // alias with the given columns.
+    virtual QString jsonRows(const QString& placeholder, const QString& alias,
+                             const JsonColumns& columns) const = 0;
     // SQL expression: a number formatted as text without decimals.
     virtual QString numberToText(const QString& expr) const = 0;
     // SQL expression: the number as text with the given decimals and "." as decimal point,

@@ -53,6 +53,19 @@ QString PostgresDialect::roleLookup() const {
     return "SELECT COUNT(*) FROM pg_roles WHERE rolname = lower(:role)";
 }
 
+QString PostgresDialect::transactionLock(int kind, const QString& placeholder) const {
+    return QString("SELECT pg_advisory_xact_lock(%1, %2)").arg(kind).arg(placeholder);
+}
+
+QString PostgresDialect::jsonRows(const QString& placeholder, const QString& alias,
+                                  const JsonColumns& columns) const {
+    QStringList spelled;
+    for (const auto& [name, type] : columns)
+        spelled << name + " " + type;
+    return "json_to_recordset(CAST(" + placeholder + " AS json)) AS " + alias + "(" +
+           spelled.join(", ") + ")";
+}
+
 // Dates travel as "YYYY-MM-DD HH:MM:SS" literals in the session's own time, so neither the
 // driver nor the server shifts them through a time zone.
 QVariant PostgresDialect::toBind(const QVariant& value) const {

@@ -22,6 +22,9 @@ class PostgresDialect : public Dialect {
     QString dayText(const QString& expr) const override;
     QString enableRole(const QString& role) const override;
     QString roleLookup() const override;
+    QString transactionLock(int kind, const QString& placeholder) const override;
+    QString jsonRows(const QString& placeholder, const QString& alias,
+                     const JsonColumns& columns) const override;
     QVariant toBind(const QVariant& value) const override;
     QVariant fromRead(const QVariant& value) const override;
     bool readStamp(const QVariant& value, qint64& stamp) const override;

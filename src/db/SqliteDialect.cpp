@@ -52,6 +52,18 @@ QString SqliteDialect::roleLookup() const {
     return {};
 }
 
+QString SqliteDialect::transactionLock(int, const QString&) const {
+    return {};
+}
+
+QString SqliteDialect::jsonRows(const QString& placeholder, const QString& alias,
+                                const JsonColumns& columns) const {
+    QStringList spelled;
+    for (const auto& column : columns)
+        spelled << QString("json_extract(value, '$.%1') AS %1").arg(column.first);
+    return "(SELECT " + spelled.join(", ") + " FROM json_each(" + placeholder + ")) " + alias;
+}
+
 QVariant SqliteDialect::toBind(const QVariant& value) const {
     if (value.isNull())
         return value;

@@ -1,6 +1,5 @@
 #include "import/RegrasRetorno.h"
 
-#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "shell/QueryHelpers.h"
@@ -150,9 +149,8 @@ const QString kPedidoLido = "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO AS ROMANEI
 // and its reads, statements of their own, then see the manifests this run made. One lock per
 // run: locking each order's row as well made the writes of a large run several times slower.
 void travarImportacao(int empresa) {
-    if (dialeto().name() == "postgresql")
-        db::execute("SELECT pg_advisory_xact_lock(" + QString::number(kTravaImportacao) + ", :e)",
-                    {{"e", empresa}});
+    if (const QString trava = dialeto().transactionLock(kTravaImportacao, ":e"); !trava.isEmpty())
+        db::execute(trava, {{"e", empresa}});
 }
 
 PedidoLido pedidoLido(const db::Query& q) {
@@ -185,7 +183,7 @@ void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
     }
     travar();
     db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
-                           db::jsonRows(dialeto(), ":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
+                           dialeto().jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
     q.bind("e", empresa_)
         .bind("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)))
         .exec();

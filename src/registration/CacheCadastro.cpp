@@ -1,6 +1,5 @@
 #include "registration/CacheCadastro.h"
 
-#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "registration/LinhasJson.h"
@@ -16,8 +15,8 @@ constexpr int kTamanhoMaximo = 4000;
 
 void gravarLinhas(db::Connection& conexao, const QString& linhas) {
     const db::Dialect& dialeto = conexao.dialect();
-    const QString chaves = db::jsonRows(dialeto, ":LINHAS", "k",
-                                        {{"pcnpj", "text"}, {"puf", "text"}, {"pxml", "text"}});
+    const QString chaves =
+        dialeto.jsonRows(":LINHAS", "k", {{"pcnpj", "text"}, {"puf", "text"}, {"pxml", "text"}});
     db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
                     dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
                 {}, conexao);
@@ -68,7 +67,7 @@ QHash<ChaveCadastro, QString> lerCaches(const QList<ChaveCadastro>& chaves) {
     db::Query query;
     const db::Dialect& dialeto = query.dialect();
     query.prepare("SELECT c.cnpj, c.uf, c.xml FROM KORVA.CACHE_CADASTRO c JOIN " +
-                  db::jsonRows(dialeto, ":CHAVES", "k", {{"pcnpj", "text"}, {"puf", "text"}}) +
+                  dialeto.jsonRows(":CHAVES", "k", {{"pcnpj", "text"}, {"puf", "text"}}) +
                   " ON c.cnpj = k.pcnpj AND c.uf = k.puf WHERE c.data >= " +
                   dialeto.addDays(dialeto.serverTime(), -1));
     query.bind("CHAVES", linhas.text()).exec();

@@ -1,6 +1,5 @@
 #include "registration/RegistrosConsultaSefaz.h"
 
-#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "registration/LinhasJson.h"
 
@@ -40,8 +39,8 @@ void gravarOcorrenciasCliente(const QList<OcorrenciaCliente>& ocorrencias, const
                   dialeto.nextValue("KORVA_FIN.SQ_OCORRENCIA_CLIENTE") + ", o.cliente, " +
                   dialeto.serverTime() + ", 'Z', 0, :HISTORICO, " + dialeto.serverTime() + ", " +
                   dialeto.sessionUser() + ", o.nome, o.arquivo\nFROM " +
-                  db::jsonRows(dialeto, ":OCORRENCIAS", "o",
-                               {{"cliente", "bigint"}, {"nome", "text"}, {"arquivo", "text"}}));
+                  dialeto.jsonRows(":OCORRENCIAS", "o",
+                                   {{"cliente", "bigint"}, {"nome", "text"}, {"arquivo", "text"}}));
     query.bind("HISTORICO", QString("Consulta Automática Sefaz"))
         .bind("OCORRENCIAS", linhas.text())
         .exec();
@@ -64,7 +63,7 @@ void gravarHistoricosBloqueio(const QVariantList& codigosCliente) {
                   "DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\nSELECT " +
                   dialeto.nextValue("KORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE") + ", " +
                   dialeto.serverTime() + ", :MOTIVO, 'B', b.cliente, " + dialeto.sessionUser() +
-                  ", 7\nFROM " + db::jsonRows(dialeto, ":BLOQUEIOS", "b", {{"cliente", "bigint"}}));
+                  ", 7\nFROM " + dialeto.jsonRows(":BLOQUEIOS", "b", {{"cliente", "bigint"}}));
     query.bind("MOTIVO", QString("NEGATIVADO - INATIVO NA SEFAZ"))
         .bind("BLOQUEIOS", linhas.text())
         .exec();
@@ -83,7 +82,7 @@ void atualizarSituacoesSintegra(const QVariantList& sequenciaisPedido, const QSt
     const db::Dialect& dialeto = db::Connection::dataBase().dialect();
     db::execute("UPDATE KORVA_VEN.PEDIDO SET SITUACAO_SINTEGRA = :SITUACAO "
                 "WHERE SEQUENCIAL_PEDIDO IN (SELECT p.pedido FROM " +
-                    db::jsonRows(dialeto, ":PEDIDOS", "p", {{"pedido", "bigint"}}) + ")",
+                    dialeto.jsonRows(":PEDIDOS", "p", {{"pedido", "bigint"}}) + ")",
                 {{"SITUACAO", situacao}, {"PEDIDOS", linhas.text()}});
 }
 

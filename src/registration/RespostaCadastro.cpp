@@ -1,6 +1,5 @@
 #include "registration/RespostaCadastro.h"
 
-#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "registration/LinhasJson.h"
 #include "registration/ParametrosEDoc.h"
@@ -97,7 +96,7 @@ QHash<QString, QString> inscricoesDosClientes(const QStringList& cnpjs) {
     // for all the CNPJs, not once per CNPJ).
     query.prepare("WITH k AS MATERIALIZED (SELECT k0.pcnpj, " + soNumero +
                   "(k0.pcnpj) digitos FROM " +
-                  db::jsonRows(query.dialect(), ":CNPJS", "k0", {{"pcnpj", "text"}}) +
+                  query.dialect().jsonRows(":CNPJS", "k0", {{"pcnpj", "text"}}) +
                   "),\nc AS MATERIALIZED (SELECT " + soNumero +
                   "(cl.cgc) digitos, cl.inscricao_estadual, cl.codigo_cliente "
                   "FROM korva_fin.cliente cl)\nSELECT k.pcnpj, " +

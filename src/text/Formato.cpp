@@ -160,24 +160,6 @@ QString applyNumberMask(const NumberMask& m, double value, bool withSign) {
     return withSign && value < 0 && nonZero ? QChar(u'-') + out : out;
 }
 
-bool isNumericType(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString defaultNumber(const QVariant& value) {
     if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
         return value.toString();
@@ -345,6 +327,24 @@ QString excelNumberFormat(const QString& mask) {
         format +=
             u'.' + QString(m.minDecimals, u'0') + QString(m.maxDecimals - m.minDecimals, u'#');
     return format;
+}
+
+bool isNumericType(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace shell

@@ -56,6 +56,9 @@ bool isDateMask(const QString& mask);
 // time when the time of day is not midnight). Null gives the empty text.
 QString formatValue(const QVariant& value, const QString& mask = {});
 
+// Whether the value holds one of the numeric types (not text that reads as a number).
+bool isNumericType(const QVariant& value);
+
 // The value as a number when it is one (numeric types, or text that reads as a number in the
 // C locale); nullopt otherwise.
 std::optional<double> numberOf(const QVariant& value);

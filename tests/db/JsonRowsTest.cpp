@@ -1,4 +1,3 @@
-#include "db/JsonRows.h"
 #include "db/Query.h"
 #include "support/TestDatabase.h"
 
@@ -29,7 +28,7 @@ TEST_P(JsonRowsTest, RowsOfOneBoundValueComeBackAsTheyWere) {
     db::Query query;
     query.prepare(
         "SELECT r.numero, r.texto FROM " +
-        db::jsonRows(query.dialect(), ":linhas", "r", {{"numero", "bigint"}, {"texto", "text"}}));
+        query.dialect().jsonRows(":linhas", "r", {{"numero", "bigint"}, {"texto", "text"}}));
     query.bind("linhas", QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact)));
     query.exec();
 

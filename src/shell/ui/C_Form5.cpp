@@ -80,8 +80,10 @@ TF_Single_Form5::~TF_Single_Form5() {
     qApp->removeEventFilter(this);
 }
 
+// Pending painting and timers run while the window is made; the person's clicks and keys wait
+// until it is (one could otherwise start another action of the window that opens this one).
 void TF_Single_Form5::FormCreate() {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 void TF_Single_Form5::FormShow() {}
 void TF_Single_Form5::FormDestroy() {}
