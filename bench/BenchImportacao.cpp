@@ -4,7 +4,7 @@
 // Visilog answers of the same routes imported too. On PostgreSQL each import of 10 000 orders
 // runs again through a relay that delays each direction by half of --rtt MS (default 1), with
 // the client's round trips it counted. SQLite always; PostgreSQL when KORVA_TEST_PG names a
-// server.
+// server. Formats named as arguments (Pathfind, Roadnet, Visilog) are the only ones run.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
@@ -29,7 +29,8 @@ namespace {
 
 QTextStream saida(stdout);
 constexpr int kPorRota = 100;
-double idaEVoltaMs = 1; // --rtt MS
+double idaEVoltaMs = 1;      // --rtt MS
+QStringList formatosPedidos; // the formats named on the command line (all when none)
 
 QString campo(const QString& texto, int largura, bool direita = true) {
     return direita ? texto.rightJustified(largura, ' ', true) : texto.leftJustified(largura, ' ');
@@ -253,9 +254,11 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
     desfazer();
     double pathfind = 0;
     for (const Formato& formato : kFormatos) {
+        if (!formatosPedidos.isEmpty() && !formatosPedidos.contains(formato.nome))
+            continue;
         const QString arquivo = escreverArquivo(pasta, formato, 10000);
         const double tempo = importarEImprimir(formato, arquivo, 10000);
-        pathfind = pathfind > 0 ? pathfind : tempo;
+        pathfind = formato.layout == 3 ? tempo : pathfind;
         desfazer();
         if (sessao.driverName() == "QPSQL") {
             medirComAtraso(endereco, formato, arquivo, tempo);
@@ -281,6 +284,9 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf("--rtt"); i > 0 && i + 1 < args.size())
         idaEVoltaMs = args[i + 1].toDouble();
+    for (const Formato& formato : kFormatos)
+        if (args.contains(formato.nome))
+            formatosPedidos << formato.nome;
     try {
         QTemporaryDir pasta;
         medir("SQLite", "sqlite:" + pasta.filePath("bench.db"), pasta);

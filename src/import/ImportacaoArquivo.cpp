@@ -36,6 +36,7 @@ class ExecucaoArquivo {
         QVariant frete = regras_.fretePadrao();
         frete_ = frete.toString().isEmpty() ? QVariant("0") : frete;
         regras_.inserirRetorno(nomeArquivo);
+        regras_.lerPedidos(resposta.rotas);
         processarRotas(resposta.rotas, [this](const RotaRetorno& rota) { processarRota(rota); });
         regras_.descarregar();
     }
@@ -58,10 +59,8 @@ class ExecucaoArquivo {
             if (pathfind_)
                 adicoesDaRota(rota, romaneio);
         }
-        regras_.lerPedidos(rota.pedidos);
         for (const PedidoRetorno& pedido : rota.pedidos)
             processarPedido(rota, romaneio, veiculo, pedido);
-        regras_.descarregar();
     }
 
     void adicoesDaRota(const RotaRetorno& rota, qint64 romaneio) {

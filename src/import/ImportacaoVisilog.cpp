@@ -46,7 +46,6 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
     dados.placaVeiculo = rota.placa;
     dados.transportadora = transportadoraDoVeiculo(regras, dados.codigoVeiculo);
     regras.criarRomaneio(romaneio, dados);
-    regras.lerPedidos(rota.pedidos);
     int atribuidos = 0;
     for (const PedidoRetorno& p : rota.pedidos) {
         PedidoLido lido;
@@ -55,7 +54,6 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
         regras.atribuirPedido(romaneio, p, true, false, {});
         ++atribuidos;
     }
-    regras.descarregar();
     if (atribuidos == 0)
         regras.enfileirar("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :r",
                           {{"r", romaneio}});
@@ -77,6 +75,7 @@ ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codig
         regras.emplace(codigoEmpresa, NormalizacaoPlaca::Visilog, true);
         const QVariant frete = regras->fretePadrao();
         regras->inserirRetorno("WSVisilog.txt");
+        regras->lerPedidos(resposta->rotas);
         processarRotas(resposta->rotas,
                        [&](const RotaRetorno& rota) { processarRota(*regras, rota, frete); });
         regras->descarregar();

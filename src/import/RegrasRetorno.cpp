@@ -74,6 +74,8 @@ db::Query& RegrasRetorno::comando(const QString& sql) {
 
 void RegrasRetorno::enfileirar(const QString& sql, const QVariantMap& valores) {
     fila_.add(sql, valores);
+    if (fila_.size() >= db::Pipeline::kBatch)
+        descarregar();
 }
 
 void RegrasRetorno::descarregar() {
@@ -172,15 +174,15 @@ void RegrasRetorno::travar() {
     travado_ = true;
 }
 
-void RegrasRetorno::lerPedidos(const std::vector<PedidoRetorno>& pedidos) {
+void RegrasRetorno::lerPedidos(const std::vector<RotaRetorno>& rotas) {
     lidos_.clear();
-    if (pedidos.empty())
-        return;
     QJsonArray numeros;
-    for (const PedidoRetorno& p : pedidos) {
-        numeros.append(QJsonObject{{"p", p.pedido}});
-        lidos_[p.pedido] = PedidoLido();
-    }
+    for (const RotaRetorno& rota : rotas)
+        for (const PedidoRetorno& p : rota.pedidos)
+            if (lidos_.emplace(p.pedido, PedidoLido()).second)
+                numeros.append(QJsonObject{{"p", p.pedido}});
+    if (numeros.isEmpty())
+        return;
     travar();
     db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
                            dialeto().jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");

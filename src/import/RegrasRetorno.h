@@ -101,15 +101,16 @@ class RegrasRetorno {
 
     // A prepared statement of the run, prepared on first use.
     db::Query& comando(const QString& sql);
-    // A write of the run, queued; descarregar sends what is queued (before a read that may see
-    // it, and before the commit).
+    // A write of the run, queued and sent a batch at a time; descarregar sends what is queued
+    // (before a read that may see it, and before the commit).
     void enfileirar(const QString& sql, const QVariantMap& valores);
     void descarregar();
 
-    // Reads the named orders in one statement of the run, for the checks that follow
-    // (pedidoReprovado). The queued writes need not be sent first: none of them ties an order to
-    // a manifest before its own order was read.
-    void lerPedidos(const std::vector<PedidoRetorno>& pedidos);
+    // Reads the orders of every route in one statement, for the checks that follow
+    // (pedidoReprovado): taken once, before the first route, and kept up to date as the run ties
+    // orders to manifests, they answer each check as a read at that moment would inside the
+    // run's lock. No write need be sent first.
+    void lerPedidos(const std::vector<RotaRetorno>& rotas);
 
   private:
     PedidoLido lerPedido(qint64 pedido);

@@ -1,6 +1,6 @@
 // A Pathfind answer's round trips to a PostgreSQL server do not grow with the orders of its
-// routes: the route's orders are read in one statement and their writes are sent together; a
-// route costs a few statements of its own, each prepared once per run.
+// routes: the orders of all routes are read in one statement and their writes are sent a batch
+// at a time; a route costs a few statements of its own, each prepared once per run.
 #include "ImportFixture.h"
 #include "import/FormatoPathfind.h"
 #include "import/ImportacaoArquivo.h"
@@ -45,13 +45,14 @@ TEST_P(IdasEVoltasImportacaoTest, ARouteOfFortyOrdersPaysWhatARouteOfFiveDoes) {
     EXPECT_LE(muitos, poucos + 2) << poucos << " / " << muitos;
 }
 
-// Each further route costs its manifest number, its vehicle, its orders' read and its writes:
-// four round trips (each statement used to be prepared, run and freed on every route).
+// Each further route costs its manifest number and its vehicle: two round trips (each statement
+// used to be prepared, run and freed on every route, with the route's orders read and its writes
+// sent on their own).
 TEST_P(IdasEVoltasImportacaoTest, EachRouteCostsAFewRoundTrips) {
     if (backend() == testsupport::Backend::Sqlite)
         GTEST_SKIP() << "SQLite runs in the process";
     const long long duas = idasEVoltas(7001, 3, 2);
     const long long oito = idasEVoltas(8001, 3, 8);
     EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 10);
-    EXPECT_LE(oito - duas, 6 * 5) << duas << " / " << oito;
+    EXPECT_LE(oito - duas, 6 * 3) << duas << " / " << oito;
 }

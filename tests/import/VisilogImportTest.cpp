@@ -142,3 +142,25 @@ TEST_P(VisilogImportTest, DatabaseErrorRollsBackBeforeTheStatementsAreFreed) {
     EXPECT_FALSE(mensagens.textos().join('\n').contains("Unable to free statement"))
         << mensagens.textos().join('\n').toStdString();
 }
+
+// An order in two routes of one answer is tied to the first route's manifest; the second route
+// finds it there, as a later run would, and keeps its other orders.
+TEST_P(VisilogImportTest, AnOrderInTwoRoutesGoesToTheFirst) {
+    const auto r = processaRetornoVisilog(
+        "[" + rota("\"ABC1234\"", ped(1001, 1)) + "," +
+            rota("\"ABC-1234\"", ped(1001, 1) + "," + ped(1002, 2), "\"R2\"") + "]",
+        1);
+    EXPECT_EQ(r.resultado, 0);
+    const QString primeiro =
+        valor("SELECT MIN(SEQUENCIAL_ROMANEIO) FROM KORVA_VEN.ROMANEIO").toString();
+    ASSERT_EQ(r.inconsistencias.size(), 1);
+    EXPECT_EQ(r.inconsistencias[0].pedido, 1001);
+    EXPECT_EQ(r.inconsistencias[0].descricao,
+              "O pedido já está vinculado ao romaneio " + primeiro + ".");
+    EXPECT_EQ(valor("SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+                    "1001")
+                  .toString(),
+              primeiro);
+    EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 2);
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 2);
+}
