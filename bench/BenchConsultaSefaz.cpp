@@ -2,10 +2,13 @@
 // manager's simulator answering after 100 ms (target: under 30 s), then the check's database
 // work with every client already in the day's cache, for 2 500 and 10 000 orders of those
 // clients, with the statements each sends (the same for both: nothing per order or client).
-// SQLite always; PostgreSQL when KORVA_TEST_PG names a server.
+// SQLite always; PostgreSQL when KORVA_TEST_PG names a server, where the cached check of 10 000
+// orders runs again through a relay that delays each direction by half of --rtt MS (default 1).
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
+#include "SessaoLenta.h"
+#include "support/Retransmissor.h"
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
@@ -26,6 +29,7 @@ QTextStream saida(stdout);
 constexpr int kClientes = 1000;
 constexpr int kPedidos = 10000;
 constexpr auto kAtrasoGerenciador = std::chrono::milliseconds(100);
+double idaEVoltaMs = 1; // --rtt MS
 
 void inserir(QSqlDatabase& banco, const QString& sql, const QVariantList& valores) {
     QSqlQuery q(banco);
@@ -98,6 +102,25 @@ double consultar(db::Dataset& lista, int pedidos) {
     return relogio.nsecsElapsed() / 1e9;
 }
 
+// The session's company, as the console's session has it.
+void escolherEmpresa() {
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    db::execute(dialeto.callProgram("KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":e"}}),
+                {{"e", 1}});
+}
+
+// The cached check of every order again through the relay, beside its time on loopback.
+void medirComAtraso(const QString& endereco, db::Dataset& lista, double loopback) {
+    comSessaoLenta(endereco, idaEVoltaMs, [&](const Retransmissor& relay) {
+        escolherEmpresa();
+        const long long antes = relay.idasEVoltas();
+        const double tempo = consultar(lista, kPedidos);
+        saida << "PostgreSQL: " << kPedidos << " pedidos com todos os clientes no cache, "
+              << comparacaoComAtraso(idaEVoltaMs, tempo, loopback, relay.idasEVoltas() - antes)
+              << Qt::endl;
+    });
+}
+
 void medir(const QString& nome, const QString& endereco) {
     const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
     devdb::initDatabase(url, false);
@@ -109,9 +132,7 @@ void medir(const QString& nome, const QString& endereco) {
         if (sessao.driverName() == "QPSQL")
             QSqlQuery(sessao).exec("ANALYZE");
         db::Connection::dataBase().attach(sessao);
-        const db::Dialect& dialeto = db::Connection::dataBase().dialect();
-        db::execute(dialeto.callProgram("KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":e"}}),
-                    {{"e", 1}});
+        escolherEmpresa();
         db::Dataset lista;
         listar(lista);
 
@@ -129,9 +150,11 @@ void medir(const QString& nome, const QString& endereco) {
               << Qt::endl;
 
         gerenciador.clearRequests();
+        double todos = 0;
         for (const int pedidos : {kPedidos / 4, kPedidos}) {
             ContadorComandos contador(db::Connection::dataBase());
             const double tempo = consultar(lista, pedidos);
+            todos = tempo;
             saida << QString("%1: %2 pedidos com todos os clientes no cache: %3 s, %4")
                          .arg(nome)
                          .arg(pedidos)
@@ -143,6 +166,8 @@ void medir(const QString& nome, const QString& endereco) {
                      .arg(nome)
                      .arg(gerenciador.requestCount())
               << Qt::endl;
+        if (sessao.driverName() == "QPSQL")
+            medirComAtraso(endereco, lista, todos);
         db::Connection::releaseAll();
         sessao.close();
     }
@@ -154,6 +179,9 @@ void medir(const QString& nome, const QString& endereco) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const PessoaBench pessoa(true, &saida);
+    const QStringList args = app.arguments();
+    if (const qsizetype i = args.indexOf("--rtt"); i > 0 && i + 1 < args.size())
+        idaEVoltaMs = args[i + 1].toDouble();
     try {
         QTemporaryDir pasta;
         medir("SQLite", "sqlite:" + pasta.filePath("a.db"));

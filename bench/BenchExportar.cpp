@@ -8,6 +8,7 @@
 #include "ContadorComandos.h"
 #include "Medida.h"
 #include "PessoaBench.h"
+#include "SessaoLenta.h"
 #include "support/Retransmissor.h"
 
 #include "console/ListasPedidos.h"
@@ -306,12 +307,7 @@ double medirLayout(const QString& backend, const Layout& layout, int pedidos, bo
 // beside the layout's median on loopback: the time, the ratio and the client's round trips.
 void medirComAtraso(const QString& endereco, const QString& diretorio,
                     const std::map<int, double>& loopback) {
-    const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
-    Retransmissor relay(url.host, url.port, idaEVoltaMs);
-    {
-        QSqlDatabase lenta =
-            db::openDatabase(db::DatabaseUrl::parse(relay.endereco(endereco)), "bench-lenta");
-        db::Connection::dataBase().attach(lenta);
+    comSessaoLenta(endereco, idaEVoltaMs, [&](const Retransmissor& relay) {
         for (const Layout& layout : kLayouts) {
             if (!pedido(layout))
                 continue;
@@ -323,23 +319,15 @@ void medirComAtraso(const QString& endereco, const QString& diretorio,
             relogio.start();
             const auto r = exportacao::gerarArquivosPendentes(e);
             const double tempo = segundos(relogio);
-            const double base = loopback.at(layout.codigo);
-            saida << QString("PostgreSQL, %1, ida e volta de %2 ms: execução %3 s (loopback %4 s, "
-                             "%5x), %6 idas e voltas do cliente, %7 registros%8")
-                         .arg(layout.nome)
-                         .arg(idaEVoltaMs)
-                         .arg(tempo, 0, 'f', 3)
-                         .arg(base, 0, 'f', 3)
-                         .arg(tempo / base, 0, 'f', 2)
-                         .arg(relay.idasEVoltas() - antes)
+            saida << "PostgreSQL, " << layout.nome << ", execução: "
+                  << comparacaoComAtraso(idaEVoltaMs, tempo, loopback.at(layout.codigo),
+                                         relay.idasEVoltas() - antes)
+                  << QString(", %1 registros%2")
                          .arg(r.registros)
                          .arg(r.concluida ? "" : " (NÃO CONCLUÍDA)")
                   << Qt::endl;
         }
-        db::Connection::releaseAll();
-        lenta.close();
-    }
-    QSqlDatabase::removeDatabase("bench-lenta");
+    });
 }
 
 void medir(const QString& nome, const QString& endereco, int pedidos, bool contar) {

@@ -8,6 +8,7 @@
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
+#include "SessaoLenta.h"
 #include "support/Retransmissor.h"
 
 #include "db/Connection.h"
@@ -203,29 +204,15 @@ double importar(const Formato& formato, const QString& arquivo, QString* comando
 // beside the one on loopback, and the client's round trips.
 void medirComAtraso(const QString& endereco, const Formato& formato, const QString& arquivo,
                     double loopback) {
-    const db::DatabaseUrl url = db::DatabaseUrl::parse(endereco);
-    Retransmissor relay(url.host, url.port, idaEVoltaMs);
-    {
-        QSqlDatabase lenta =
-            db::openDatabase(db::DatabaseUrl::parse(relay.endereco(endereco)), "bench-lenta");
-        db::Connection::dataBase().attach(lenta);
+    comSessaoLenta(endereco, idaEVoltaMs, [&](const Retransmissor& relay) {
         const long long antes = relay.idasEVoltas();
         QString comandos;
         const double tempo = importar(formato, arquivo, &comandos);
-        saida << QString("%1: importação de 10000 pedidos, ida e volta de %2 ms: %3 s (loopback "
-                         "%4 s, %5x), %6 idas e voltas do cliente")
-                     .arg(formato.nome)
-                     .arg(idaEVoltaMs)
-                     .arg(tempo, 0, 'f', 3)
-                     .arg(loopback, 0, 'f', 3)
-                     .arg(tempo / loopback, 0, 'f', 2)
-                     .arg(relay.idasEVoltas() - antes)
+        saida << formato.nome << ": importação de 10000 pedidos, "
+              << comparacaoComAtraso(idaEVoltaMs, tempo, loopback, relay.idasEVoltas() - antes)
               << Qt::endl;
         desfazer();
-        db::Connection::dataBase().detach();
-        lenta.close();
-    }
-    QSqlDatabase::removeDatabase("bench-lenta");
+    });
 }
 
 double importarEImprimir(const Formato& formato, const QString& arquivo, int pedidos) {
