@@ -26,6 +26,22 @@ bool naoEncontrado(const TrocaRavex& troca) {
     return troca.feita && !troca.sucesso && !troca.resposta.falhou() && troca.resposta.objeto;
 }
 
+// A record of the billed trip sent: a refusal shows Ravex's answer in red and the step gives
+// false (marking the error), as does a failure; a resource missing from the settings gives false
+// too instead of ending the action.
+EnvioRavex envioDaViagem(QString pendente, QString falha, QByteArray conteudo) {
+    EnvioRavex envio;
+    envio.corpo = std::move(conteudo);
+    envio.pendente = std::move(pendente);
+    envio.falha = std::move(falha);
+    envio.verifique = tr(", verique no console de integração");
+    envio.naRecusa = Reacao::RespostaEmVermelho;
+    envio.noErro = Reacao::Falso;
+    envio.marcaErro = true;
+    envio.recursoSemAbortar = true;
+    return envio;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -150,16 +166,10 @@ bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const
 }
 
 bool MonitoramentoViagens::enviarViagemFaturada(int idApi, const QString& recurso) {
-    EnvioRavex envio;
+    EnvioRavex envio = envioDaViagem(
+        "Envio de Viagem Faturada Pendente", tr("Atenção! Falha no Envio de Viagem Faturada - "),
+        corpo(corpoViagemFaturada(ravex_->viagem, shell::DataServidor())));
     envio.inicio = tr("Enviando Viagem Faturada");
-    envio.corpo = corpo(corpoViagemFaturada(ravex_->viagem, shell::DataServidor()));
-    envio.pendente = "Envio de Viagem Faturada Pendente";
-    envio.falha = tr("Atenção! Falha no Envio de Viagem Faturada - ");
-    envio.verifique = tr(", verique no console de integração");
-    envio.naRecusa = Reacao::RespostaEmVermelho;
-    envio.noErro = Reacao::Falso;
-    envio.marcaErro = true;
-    envio.recursoSemAbortar = true;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!troca.sucesso)
         return falhaRavex(envio, troca, !troca.resposta.falhou(), troca.resposta.textoOuFalha());
@@ -203,17 +213,11 @@ bool MonitoramentoViagens::localizarEntrega(int idApi, const QString& recurso) {
 bool MonitoramentoViagens::enviarEntrega(int idApi, const QString& recurso) {
     DadosRavex& d = *ravex_;
     const QString pedido = QString::number(qint64(vSequencialPedido));
-    EnvioRavex envio;
+    EnvioRavex envio =
+        envioDaViagem("Envio de Entrega Pendente", tr("Atenção! Falha no Envio de Entrega - "),
+                      corpo(corpoEntrega(d.entregas)));
     envio.marcadores = {
         {":id_viagem_monitoramento", d.viagem.field("id_monitoramento").toString()}};
-    envio.corpo = corpo(corpoEntrega(d.entregas));
-    envio.pendente = "Envio de Entrega Pendente";
-    envio.falha = tr("Atenção! Falha no Envio de Entrega - ");
-    envio.verifique = tr(", verique no console de integração");
-    envio.naRecusa = Reacao::RespostaEmVermelho;
-    envio.noErro = Reacao::Falso;
-    envio.marcaErro = true;
-    envio.recursoSemAbortar = true;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!troca.sucesso)
         return falhaRavex(envio, troca, !troca.resposta.falhou(), troca.resposta.textoOuFalha());
