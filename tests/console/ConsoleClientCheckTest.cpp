@@ -29,15 +29,8 @@ class ConsoleClientCheckTest : public ConsoleFixture {
         ConsoleFixture::SetUp();
         if (IsSkipped())
             return;
-        insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
-                                        {"EDOC_HOST", "127.0.0.1"},
-                                        {"EDOC_PORTA", manager.port()},
-                                        {"EDOC_GRUPO", "G1"},
-                                        {"EDOC_USUARIO", "u"},
-                                        {"EDOC_SENHA", "s"}});
-        db::execute(connection().dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                                       {{"p_empresa", ":e"}}),
-                    {{"e", 1}});
+        gerenciadorEDoc(manager.port());
+        empresaDaSessao(1);
         // Client 10 (fixture) is enabled, 20 is blocked at SEFAZ, 30 is a private person.
         db::execute("UPDATE KORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11.222.333/0001-81' "
                     "WHERE CODIGO_CLIENTE = 10");

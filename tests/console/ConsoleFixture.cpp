@@ -33,6 +33,15 @@ void ConsoleFixture::empresaDaSessao(int codigo) {
                 {{"empresa", codigo}});
 }
 
+void ConsoleFixture::gerenciadorEDoc(int porta) {
+    insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
+                                    {"EDOC_HOST", "127.0.0.1"},
+                                    {"EDOC_PORTA", porta},
+                                    {"EDOC_GRUPO", "G1"},
+                                    {"EDOC_USUARIO", "u"},
+                                    {"EDOC_SENHA", "s"}});
+}
+
 ConsoleFixture::Console& ConsoleFixture::abrir() {
     janela = std::make_unique<Console>();
     janela->show();

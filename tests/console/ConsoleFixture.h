@@ -23,6 +23,8 @@ class ConsoleFixture : public PedidosFixture {
     void TearDown() override;
 
     void empresaDaSessao(int codigo);
+    // Company 1's e-document manager: the one listening on the port of loopback.
+    void gerenciadorEDoc(int porta);
     Console& abrir();
     // Period March 1 to 28 on the given order tab, then "&Localizar" clicked.
     void localizar(QWidget* aba);

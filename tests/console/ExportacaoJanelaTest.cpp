@@ -137,12 +137,7 @@ TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestion
 // no progress line, and nothing of the progress the other runs (and the client check) report.
 TEST_P(ExportacaoJanelaTest, CommandLineShowsAProgressLineOnlyOnATerminal) {
     peers::FakeEdocManager manager; // the client check of the export: every client enabled
-    insert("KORVA_NFE.PARAMETROS", {{"CODIGO_EMPRESA", 1},
-                                    {"EDOC_HOST", "127.0.0.1"},
-                                    {"EDOC_PORTA", manager.port()},
-                                    {"EDOC_GRUPO", "G1"},
-                                    {"EDOC_USUARIO", "u"},
-                                    {"EDOC_SENHA", "s"}});
+    gerenciadorEDoc(manager.port());
     db::execute("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1");
     db::execute("UPDATE KORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11.222.333/0001-81'");
     insert("KORVA_FRO.EQUIPAMENTO",
