@@ -129,7 +129,7 @@ int desenharMapa(cli::Context& c) {
     const QString saida = c.required("saida");
     db::Dataset retorno;
     abrirDaEmpresa(retorno, id);
-    const QVector<console::MapaRomaneio> mapas = console::lerMapasRetorno(id);
+    const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(id);
     if (mapas.isEmpty())
         throw shell::Erro(QString("O retorno %1 não tem romaneios.").arg(id));
     mapa::gravarMapas(mapas, saida);

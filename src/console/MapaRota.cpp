@@ -24,12 +24,12 @@ std::optional<qint64> valorPolyline(const QString& desenho, qsizetype& i) {
     return std::nullopt;
 }
 
-std::optional<PontoGeografico> local(const QString& latitude, const QString& longitude) {
+std::optional<mapa::PontoGeografico> local(const QString& latitude, const QString& longitude) {
     const auto lat = coordenada(latitude, 90);
     const auto lon = coordenada(longitude, 180);
     if (!lat || !lon)
         return std::nullopt;
-    return PontoGeografico{*lat, *lon};
+    return mapa::PontoGeografico{*lat, *lon};
 }
 
 const char* const kSqlMapas =
@@ -50,8 +50,8 @@ const char* const kSqlMapas =
 
 } // namespace
 
-QVector<PontoGeografico> decodificarPolyline(const QString& desenho) {
-    QVector<PontoGeografico> pontos;
+QVector<mapa::PontoGeografico> decodificarPolyline(const QString& desenho) {
+    QVector<mapa::PontoGeografico> pontos;
     qint64 latitude = 0;
     qint64 longitude = 0;
     qsizetype i = 0;
@@ -65,7 +65,7 @@ QVector<PontoGeografico> decodificarPolyline(const QString& desenho) {
         longitude += *dLon;
         if (std::abs(latitude) > 9000000 || std::abs(longitude) > 18000000)
             return {};
-        pontos.append(PontoGeografico{latitude / 1e5, longitude / 1e5});
+        pontos.append(mapa::PontoGeografico{latitude / 1e5, longitude / 1e5});
     }
     return pontos;
 }
@@ -78,17 +78,17 @@ std::optional<double> coordenada(const QString& texto, double limite) {
     return valor;
 }
 
-QVector<MapaRomaneio> lerMapasRetorno(qint64 idRetorno) {
+QVector<mapa::MapaRomaneio> lerMapasRetorno(qint64 idRetorno) {
     db::Query q(kSqlMapas);
     q.bind("ID", idRetorno).exec();
-    QVector<MapaRomaneio> mapas;
+    QVector<mapa::MapaRomaneio> mapas;
     while (q.next()) {
         const qint64 romaneio = q.value(0).toLongLong();
         if (mapas.isEmpty() || mapas.back().romaneio != romaneio)
             mapas.append(
                 {romaneio, q.value(1).toString(), {}, decodificarPolyline(q.value(2).toString())});
-        ParadaMapa parada{q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toString(),
-                          local(q.value(6).toString(), q.value(7).toString())};
+        mapa::ParadaMapa parada{q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toString(),
+                                local(q.value(6).toString(), q.value(7).toString())};
         if (!parada.local)
             parada.local = local(q.value(8).toString(), q.value(9).toString());
         mapas.back().paradas.append(parada);

@@ -21,24 +21,24 @@ constexpr double kAlturaTitulo = 28;
 constexpr double kMargem = 36;
 constexpr double kRaioParada = 11;
 
-QString titulo(const console::MapaRomaneio& mapa) {
+QString titulo(const mapa::MapaRomaneio& mapa) {
     QString texto = shell::tr("Romaneio %1").arg(mapa.romaneio);
     if (!mapa.placa.isEmpty())
         texto += " - " + mapa.placa;
     return texto;
 }
 
-int numeroDaParada(const console::MapaRomaneio& mapa, int indice) {
+int numeroDaParada(const mapa::MapaRomaneio& mapa, int indice) {
     const int ordem = mapa.paradas.at(indice).ordem;
     return ordem > 0 ? ordem : indice + 1;
 }
 
-void desenharTrajeto(QPainter& p, const console::MapaRomaneio& mapa, const Projecao& proj) {
+void desenharTrajeto(QPainter& p, const mapa::MapaRomaneio& mapa, const Projecao& proj) {
     QPainterPath caminho;
     const bool desenhado = !mapa.trajeto.isEmpty();
-    QVector<console::PontoGeografico> pontos = mapa.trajeto;
+    QVector<mapa::PontoGeografico> pontos = mapa.trajeto;
     if (!desenhado)
-        for (const console::ParadaMapa& parada : mapa.paradas)
+        for (const mapa::ParadaMapa& parada : mapa.paradas)
             if (parada.local)
                 pontos.append(*parada.local);
     for (int i = 0; i < pontos.size(); ++i) {
@@ -51,7 +51,7 @@ void desenharTrajeto(QPainter& p, const console::MapaRomaneio& mapa, const Proje
     p.drawPath(caminho);
 }
 
-void desenharParadas(QPainter& p, const console::MapaRomaneio& mapa, const Projecao& proj) {
+void desenharParadas(QPainter& p, const mapa::MapaRomaneio& mapa, const Projecao& proj) {
     QFont fonte = p.font();
     fonte.setPixelSize(11);
     fonte.setBold(true);
@@ -99,8 +99,7 @@ void desenharNorte(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(ponta.x() - 10, ponta.y() + 26, 20, 16), Qt::AlignCenter, shell::tr("N"));
 }
 
-void desenharListaSemCoordenadas(QPainter& p, const console::MapaRomaneio& mapa,
-                                 const QRectF& area) {
+void desenharListaSemCoordenadas(QPainter& p, const mapa::MapaRomaneio& mapa, const QRectF& area) {
     QStringList linhas;
     for (int i = 0; i < mapa.paradas.size(); ++i)
         if (!mapa.paradas.at(i).local)
@@ -128,7 +127,7 @@ void desenharListaSemCoordenadas(QPainter& p, const console::MapaRomaneio& mapa,
 
 } // namespace
 
-void desenharMapa(QPainter& p, const console::MapaRomaneio& mapa, const QRectF& area) {
+void desenharMapa(QPainter& p, const mapa::MapaRomaneio& mapa, const QRectF& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(area, Qt::white);
@@ -161,13 +160,13 @@ void desenharMapa(QPainter& p, const console::MapaRomaneio& mapa, const QRectF& 
 
 namespace {
 
-void desenharTodos(QPainter& p, const QVector<console::MapaRomaneio>& mapas) {
+void desenharTodos(QPainter& p, const QVector<mapa::MapaRomaneio>& mapas) {
     for (int i = 0; i < mapas.size(); ++i)
         desenharMapa(p, mapas.at(i),
                      QRectF(QPointF(0, i * kTamanhoMapa.height()), QSizeF(kTamanhoMapa)));
 }
 
-QSize tamanhoTotal(const QVector<console::MapaRomaneio>& mapas) {
+QSize tamanhoTotal(const QVector<mapa::MapaRomaneio>& mapas) {
     return {kTamanhoMapa.width(),
             kTamanhoMapa.height() * int(std::max<qsizetype>(1, mapas.size()))};
 }
@@ -179,7 +178,7 @@ QSize tamanhoTotal(const QVector<console::MapaRomaneio>& mapas) {
 
 } // namespace
 
-void gravarMapas(const QVector<console::MapaRomaneio>& mapas, const QString& caminho) {
+void gravarMapas(const QVector<mapa::MapaRomaneio>& mapas, const QString& caminho) {
     const QString extensao = QFileInfo(caminho).suffix().toLower();
     const QSize tamanho = tamanhoTotal(mapas);
     if (extensao == "svg") {

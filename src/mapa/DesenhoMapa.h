@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/MapaRota.h"
+#include "mapa/Rota.h"
 
 #include <QRectF>
 #include <QSize>
@@ -18,10 +18,10 @@ namespace mapa {
 // The size one manifest's map is drawn at in a file.
 inline constexpr QSize kTamanhoMapa{900, 600};
 
-void desenharMapa(QPainter& painter, const console::MapaRomaneio& mapa, const QRectF& area);
+void desenharMapa(QPainter& painter, const mapa::MapaRomaneio& mapa, const QRectF& area);
 
 // Writes the maps of the manifests one under the other, as SVG or PNG by the file's extension.
 // Throws shell::Erro naming the file when the extension is neither or the file cannot be written.
-void gravarMapas(const QVector<console::MapaRomaneio>& mapas, const QString& caminho);
+void gravarMapas(const QVector<mapa::MapaRomaneio>& mapas, const QString& caminho);
 
 } // namespace mapa

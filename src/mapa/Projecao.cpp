@@ -16,9 +16,9 @@ constexpr double kMenorExtensao = 0.002;  // degrees: a single stop still gets a
 
 } // namespace
 
-Projecao::Projecao(const console::MapaRomaneio& mapa, const QRectF& area) {
-    QVector<console::PontoGeografico> pontos = mapa.trajeto;
-    for (const console::ParadaMapa& parada : mapa.paradas)
+Projecao::Projecao(const mapa::MapaRomaneio& mapa, const QRectF& area) {
+    QVector<mapa::PontoGeografico> pontos = mapa.trajeto;
+    for (const mapa::ParadaMapa& parada : mapa.paradas)
         if (parada.local)
             pontos.append(*parada.local);
     if (pontos.isEmpty())
@@ -27,7 +27,7 @@ Projecao::Projecao(const console::MapaRomaneio& mapa, const QRectF& area) {
     double sul = pontos.front().latitude, leste = pontos.front().longitude;
     norte_ = sul;
     oeste_ = leste;
-    for (const console::PontoGeografico& p : pontos) {
+    for (const mapa::PontoGeografico& p : pontos) {
         sul = std::min(sul, p.latitude);
         norte_ = std::max(norte_, p.latitude);
         oeste_ = std::min(oeste_, p.longitude);
@@ -41,7 +41,7 @@ Projecao::Projecao(const console::MapaRomaneio& mapa, const QRectF& area) {
                       area.center().y() - (norte_ - sul) * pixelsPorGrau_ / 2);
 }
 
-QPointF Projecao::ponto(const console::PontoGeografico& local) const {
+QPointF Projecao::ponto(const mapa::PontoGeografico& local) const {
     return origem_ + QPointF((local.longitude - oeste_) * cosseno_ * pixelsPorGrau_,
                              (norte_ - local.latitude) * pixelsPorGrau_);
 }

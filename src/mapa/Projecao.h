@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/MapaRota.h"
+#include "mapa/Rota.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -19,10 +19,10 @@ struct Escala {
 // route fitted with the same scale on both axes and centred.
 class Projecao {
   public:
-    Projecao(const console::MapaRomaneio& mapa, const QRectF& area);
+    Projecao(const mapa::MapaRomaneio& mapa, const QRectF& area);
 
     bool vazia() const { return !temPontos_; } // nothing with coordinates to place
-    QPointF ponto(const console::PontoGeografico& local) const;
+    QPointF ponto(const mapa::PontoGeografico& local) const;
     // A bar of a round length (1, 2 or 5 times a power of ten metres) no longer than the
     // given pixels.
     Escala escala(double maximoPixels) const;

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-using console::PontoGeografico;
+using mapa::PontoGeografico;
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(MapaRotaTest, CoordinatesAreReadWithEitherDecimalMark) {
         EXPECT_FALSE(console::coordenada(texto, 90)) << texto;
 }
 
-console::MapaRomaneio mapaDeTresParadas() {
-    console::MapaRomaneio mapa;
+mapa::MapaRomaneio mapaDeTresParadas() {
+    mapa::MapaRomaneio mapa;
     mapa.romaneio = 100;
     mapa.placa = "ABC-1234";
     mapa.paradas = {{1, 2, "CLIENTE 10", PontoGeografico{-15.60, -56.10}},
@@ -71,7 +71,7 @@ TEST(MapaRotaTest, WritesTheMapAsSvgOrPng) {
     EXPECT_FALSE(texto.contains(">3</text>"));
 
     const QString png = pasta.filePath("mapa.png");
-    mapa::gravarMapas({mapaDeTresParadas(), console::MapaRomaneio{101, {}, {}, {}}}, png);
+    mapa::gravarMapas({mapaDeTresParadas(), mapa::MapaRomaneio{101, {}, {}, {}}}, png);
     const QImage imagem(png);
     EXPECT_EQ(imagem.size(), QSize(900, 1200));
 
@@ -92,7 +92,7 @@ TEST_P(MapaRotaBancoTest, ReadsStopsAndDrawingOfEachManifest) {
     db::execute("UPDATE KORVA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :d "
                 "WHERE SEQUENCIAL_ROMANEIO = 100",
                 {{"d", "_p~iF~ps|U_ulLnnqC_mqNvxq`@"}});
-    const QVector<console::MapaRomaneio> mapas = console::lerMapasRetorno(1);
+    const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(1);
     ASSERT_EQ(mapas.size(), 2);
     EXPECT_EQ(mapas[0].romaneio, 100);
     ASSERT_EQ(mapas[0].paradas.size(), 2);

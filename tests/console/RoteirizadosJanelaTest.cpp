@@ -200,8 +200,7 @@ TEST_P(RoteirizadosJanelaTest, DetailsShowManifestsTheirOrdersAndTheMap) {
                 return r;
             };
             pedidos100 = pedidosVisiveis();
-            for (const console::ParadaMapa& p :
-                 parte<MapaRotaWidget>(*w, "mapaRota")->mapa()->paradas)
+            for (const mapa::ParadaMapa& p : parte<MapaRotaWidget>(*w, "mapaRota")->mapa()->paradas)
                 mapa << QString::number(p.pedido);
             mestre->setCurrentRow(1);
             pedidos101 = pedidosVisiveis();

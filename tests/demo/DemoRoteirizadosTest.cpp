@@ -32,7 +32,7 @@ TEST_P(DemoRoteirizadosTest, PathfindAndRoadnetRoutesCanBeMappedAndUndone) {
     ASSERT_EQ(pathfind.size(), 2);
     ASSERT_EQ(roadnet.size(), 1);
 
-    const QVector<console::MapaRomaneio> mapas = console::lerMapasRetorno(pathfind[0]);
+    const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(pathfind[0]);
     ASSERT_EQ(mapas.size(), 2);
     EXPECT_FALSE(mapas[0].trajeto.isEmpty());
     EXPECT_EQ(mapas[0].paradas.size(), 3);

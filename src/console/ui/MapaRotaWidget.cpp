@@ -8,7 +8,7 @@ MapaRotaWidget::MapaRotaWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 280);
 }
 
-void MapaRotaWidget::mostrar(const console::MapaRomaneio* mapa) {
+void MapaRotaWidget::mostrar(const mapa::MapaRomaneio* mapa) {
     mapa_ = mapa ? std::optional(*mapa) : std::nullopt;
     update();
 }

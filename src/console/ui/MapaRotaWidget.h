@@ -12,12 +12,12 @@ class MapaRotaWidget : public QWidget {
     explicit MapaRotaWidget(QWidget* parent = nullptr);
 
     // The manifest to show; none leaves the widget blank.
-    void mostrar(const console::MapaRomaneio* mapa);
-    const std::optional<console::MapaRomaneio>& mapa() const { return mapa_; }
+    void mostrar(const mapa::MapaRomaneio* mapa);
+    const std::optional<mapa::MapaRomaneio>& mapa() const { return mapa_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::optional<console::MapaRomaneio> mapa_;
+    std::optional<mapa::MapaRomaneio> mapa_;
 };

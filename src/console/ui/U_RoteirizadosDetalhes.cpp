@@ -97,8 +97,8 @@ void TF_RoteirizadosDetalhes::romaneioSelecionado() {
     const QVariant romaneio =
         row >= 0 ? qryRomaneios->value(row, "SEQUENCIAL_ROMANEIO") : QVariant();
     pedidosDoRomaneio(*qryPedidos, romaneio, *qryPedidosRomaneio);
-    const console::MapaRomaneio* mapa = nullptr;
-    for (const console::MapaRomaneio& m : mapas_)
+    const mapa::MapaRomaneio* mapa = nullptr;
+    for (const mapa::MapaRomaneio& m : mapas_)
         if (romaneio.isValid() && m.romaneio == romaneio.toLongLong())
             mapa = &m;
     mapaRota->mostrar(mapa);

@@ -35,7 +35,7 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     widgets::DataGrid* cxGridPedidos = nullptr;
     widgets::DataGrid* cxGridPedidosLevel2 = nullptr;
     MapaRotaWidget* mapaRota = nullptr;
-    QVector<console::MapaRomaneio> mapas_;
+    QVector<mapa::MapaRomaneio> mapas_;
 
     void romaneioSelecionado();
 };
