@@ -37,6 +37,13 @@ bool Query::next() {
     return query_.next();
 }
 
+QVariant Query::firstValue() {
+    const QVariant first = next() ? value(0) : QVariant();
+    while (next()) {
+    }
+    return first;
+}
+
 QVariant Query::value(const QString& column) const {
     const QSqlRecord record = query_.record();
     for (int i = 0; i < record.count(); ++i)
@@ -61,8 +68,7 @@ QVariant scalar(const QString& sql, const QVariantMap& values, Connection& conne
     Query query(sql, connection);
     for (auto it = values.begin(); it != values.end(); ++it)
         query.bind(it.key(), it.value());
-    query.exec();
-    return query.next() ? query.value(0) : QVariant();
+    return query.exec().firstValue();
 }
 
 void executeDirect(const QString& sql, Connection& connection) {

@@ -21,6 +21,9 @@ class Query {
     Query& exec();
 
     bool next();
+    // After exec: the first column of the first row (null when there is none), the rest of the
+    // result read past, so that a statement kept for the run leaves nothing pending.
+    QVariant firstValue();
     QVariant value(const QString& column) const;
     QVariant value(int index) const;
     QVariant rawValue(int index) const { return query_.value(index); } // as the driver read it

@@ -23,11 +23,7 @@ QVariant transportadoraDoVeiculo(RegrasRetorno& regras, qint64 veiculo) {
                        "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
                        "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
                        "WHERE EQ.CODIGO_EQUIPAMENTO = :v");
-    q.bind("v", veiculo).exec();
-    const QVariant transportadora = q.next() ? q.value(0) : QVariant();
-    while (q.next()) {
-    }
-    return transportadora;
+    return q.bind("v", veiculo).exec().firstValue();
 }
 
 void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVariant& frete) {

@@ -261,10 +261,8 @@ qint64 RegrasRetorno::codigoVeiculo(qint64 romaneio, const QString& placa) {
                            "LEFT JOIN KORVA_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO "
                            "WHERE E.ATIVO_INATIVO = 'A' AND " +
                            placaSql("E.NUMERO_PLACA", normalizacao_) + " = :placa LIMIT 1");
-    q.bind("placa", normalizarPlaca(placa, normalizacao_)).exec();
-    const qint64 codigo = q.next() ? q.value(0).toLongLong() : 0;
-    while (q.next()) {
-    }
+    const qint64 codigo =
+        q.bind("placa", normalizarPlaca(placa, normalizacao_)).exec().firstValue().toLongLong();
     if (codigo == 0)
         registrarInconsistencia(romaneio, 0, tr("Veículo não cadastrado."), placa);
     return codigo;
