@@ -81,6 +81,8 @@ ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::millisecon
         return jsonAnswer(200, Json::array({Json{{"status", "DONE"}}}));
     case Falha::SemMembro:
         return jsonAnswer(200, Json{{"mensagem", "sem o membro esperado"}});
+    case Falha::Profunda:
+        return respostaProfunda();
     case Falha::Nenhuma:
         break;
     }

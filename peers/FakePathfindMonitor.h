@@ -18,6 +18,7 @@ enum class Falha {
     NaoJson,     // status 200 with a body that is not JSON
     ArrayJson,   // status 200 with a JSON array
     SemMembro,   // status 200 with a JSON object lacking the member the client reads
+    Profunda,    // status 200 with a JSON object whose members nest 50 000 objects deep
 };
 
 // The Pathfind trip-monitoring service. Operations are the first path segment:

@@ -95,6 +95,8 @@ ScriptedAnswer FakeRavex::atender(const RecordedRequest& request) {
                 return jsonAnswer(200, Json::array({Json{{"success", true}}}));
             case Falha::SemResposta:
                 return {200, "{}", std::chrono::milliseconds(3000), "application/json"};
+            case Falha::Profunda:
+                return respostaProfunda();
             default:
                 return jsonAnswer(200, Json{{"success", true}});
             }

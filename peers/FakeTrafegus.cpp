@@ -102,6 +102,8 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
                 return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
             case Falha::ArrayJson:
                 return jsonAnswer(200, Json::array({Json{{"codigo", 1}}}));
+            case Falha::Profunda:
+                return respostaProfunda();
             default:
                 return jsonAnswer(200, Json{{"error", "não é uma lista"}});
             }

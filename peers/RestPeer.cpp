@@ -8,6 +8,20 @@ ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body) {
     return {status, body.dump(), std::chrono::milliseconds(0), "application/json"};
 }
 
+ScriptedAnswer respostaProfunda() {
+    constexpr int kNiveis = 50000;
+    std::string aninhado;
+    aninhado.reserve(kNiveis * 6 + 1);
+    for (int i = 0; i < kNiveis; ++i)
+        aninhado += "{\"a\":";
+    aninhado += "1" + std::string(kNiveis, '}');
+    std::string corpo = "{";
+    for (const char* membro : {"data", "codigo", "id", "status", "token", "access_token"})
+        corpo += "\"" + std::string(membro) + "\":" + aninhado + ",";
+    corpo += "\"success\":true}";
+    return {200, corpo, std::chrono::milliseconds(0), "application/json"};
+}
+
 std::pair<std::string, std::string> splitPath(const std::string& path) {
     const std::string semBarra = path.empty() || path[0] != '/' ? path : path.substr(1);
     const auto barra = semBarra.find('/');

@@ -13,6 +13,11 @@ namespace peers {
 
 ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body);
 
+// Status 200 with a JSON object whose every member the clients read ("success", "data",
+// "codigo", ...) starts an object nested 50 000 levels deep: small, valid, and deeper than any
+// answer a client should walk.
+ScriptedAnswer respostaProfunda();
+
 // "/liberarViagem/R-1" -> {"liberarViagem", "R-1"}
 std::pair<std::string, std::string> splitPath(const std::string& path);
 

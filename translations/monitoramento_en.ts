@@ -707,5 +707,13 @@
         <source>Pedido cancelado</source>
         <translation>Order cancelled</translation>
     </message>
+    <message>
+        <source>A resposta aninha mais de %1 níveis.</source>
+        <translation>The answer nests more than %1 levels.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem faturada para cancelar.</source>
+        <translation>Attention, load manifest %1 has no billed trip to cancel.</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,13 @@
         <source>Pedido cancelado</source>
         <translation>Pedido cancelado</translation>
     </message>
+    <message>
+        <source>A resposta aninha mais de %1 níveis.</source>
+        <translation>La respuesta anida más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem faturada para cancelar.</source>
+        <translation>Atención, el romaneio %1 no tiene viaje facturado para cancelar.</translation>
+    </message>
 </context>
 </TS>

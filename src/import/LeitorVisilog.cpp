@@ -1,6 +1,7 @@
 #include "import/LeitorVisilog.h"
 
 #include "import/ErroFormato.h"
+#include "text/JsonLimitado.h"
 
 #include <cmath>
 #include <limits>
@@ -98,9 +99,10 @@ RotaRetorno lerRota(const Json& objeto) {
 } // namespace
 
 std::optional<RespostaRoteirizador> lerRespostaVisilog(const QString& texto) {
-    const Json raiz = Json::parse(texto.toStdString(), nullptr, false);
-    if (raiz.is_discarded())
+    const std::optional<Json> lido = shell::lerJsonLimitado(texto.toUtf8());
+    if (!lido)
         return std::nullopt;
+    const Json& raiz = *lido;
     if (!raiz.is_array())
         forma(tr("a resposta não é uma lista de rotas."));
     RespostaRoteirizador resposta;

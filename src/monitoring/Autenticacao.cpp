@@ -60,7 +60,7 @@ bool MonitoramentoViagens::recursoConfigurado(int idApi, const QString& recurso)
     if (p && !p->senha.isEmpty())
         segredos_ << p->senha;
     if (!p || p->usuario.isEmpty() || p->senha.isEmpty()) {
-        vStatusCode = 999;
+        vStatusCode = kStatusFalha;
         vJsonEnvio.clear();
         vIdentificador = "Autenticação Pendente";
         exibirLog(tr("Atenção, recurso login não parametrizado no Console de Integração"),
@@ -68,7 +68,7 @@ bool MonitoramentoViagens::recursoConfigurado(int idApi, const QString& recurso)
         return false;
     }
     if (p->nome_recurso != recurso.toUpper()) {
-        vStatusCode = 999;
+        vStatusCode = kStatusFalha;
         vJsonEnvio.clear();
         vIdentificador = "Recurso Pendente";
         exibirLog(tr("Atenção, recurso ") + recurso + tr(" não parametrizado na API ") +
@@ -146,7 +146,7 @@ bool MonitoramentoViagens::pedirToken(int idApi, const QString& recurso) {
     exibirLog(tr("Erro ao executar ") + resposta.textoOuFalha(), Cor::Vermelho);
     vErro = true;
     gravarLogIntegracao(recurso, 0, "Atualização Token Falha", resposta.textoOuFalha(),
-                        pedido.textoRegistrado, chave(), 999, idApi);
+                        pedido.textoRegistrado, chave(), kStatusFalha, idApi);
     return false;
 }
 

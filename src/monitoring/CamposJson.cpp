@@ -1,6 +1,7 @@
 #include "monitoring/CamposJson.h"
 
 #include "net/Secrets.h"
+#include "text/JsonLimitado.h"
 
 namespace monitoring {
 
@@ -12,13 +13,6 @@ QByteArray paraAscii(const QString& texto) {
     for (const char32_t c : texto.toUcs4())
         bytes.append(c < 128 ? char(c) : '?');
     return bytes;
-}
-
-std::optional<Json> lerJson(const QByteArray& bytes) {
-    Json valor = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (valor.is_discarded())
-        return std::nullopt;
-    return valor;
 }
 
 struct Busca {
@@ -59,7 +53,7 @@ QString textoDoValor(const Json& valor) {
 }
 
 QString getCamposJsonString(const QString& json, const QString& value) {
-    const std::optional<Json> raiz = lerJson(paraAscii(json));
+    const std::optional<Json> raiz = shell::lerJsonLimitado(paraAscii(json));
     if (!raiz || !raiz->is_object())
         return {};
     Busca busca;
@@ -68,14 +62,14 @@ QString getCamposJsonString(const QString& json, const QString& value) {
 }
 
 std::optional<Json> lerObjetoJson(const QString& texto) {
-    std::optional<Json> valor = lerJson(texto.toUtf8());
+    std::optional<Json> valor = shell::lerJsonLimitado(texto.toUtf8());
     if (!valor || !valor->is_object())
         return std::nullopt;
     return valor;
 }
 
 bool jsonNaoObjeto(const QString& texto) {
-    const std::optional<Json> valor = lerJson(texto.toUtf8());
+    const std::optional<Json> valor = shell::lerJsonLimitado(texto.toUtf8());
     return valor && !valor->is_object();
 }
 

@@ -3,6 +3,7 @@
 #include "monitoring/Textos.h"
 #include "shell/Configuracao.h"
 #include "shell/Erro.h"
+#include "text/JsonLimitado.h"
 
 #include <QRegularExpression>
 
@@ -72,6 +73,9 @@ RespostaServico ClienteRest::enviar(const net::HttpRequest& pedido) {
         resposta.falha = http.transportError;
     else if (http.status == 500)
         resposta.falha = http.failure();
+    else if (shell::aninhamentoJsonExcede(resposta.texto.toUtf8()))
+        resposta.falha =
+            tr("A resposta aninha mais de %1 níveis.").arg(shell::kProfundidadeJsonMaxima);
     else if (jsonNaoObjeto(resposta.texto))
         resposta.falha = tr("A resposta não é um objeto JSON.");
     resposta.objeto = lerObjetoJson(resposta.texto);

@@ -26,12 +26,14 @@ const char* const kAjudantes =
     "WHERE r.codigo_empresa = :codigo_empresa\n"
     "  AND r.sequencial_romaneio = :sequencial_romaneio";
 
-// The trip type is 2 as soon as one invoice crosses a state border.
+// The trip type is 2 as soon as one invoice crosses a state border: its destination state is
+// given and differs from its origin's (a missing destination crosses nothing).
 const char* const kViagem =
     "SELECT r.sequencial_romaneio viag_codigo_externo,\n"
     "       CASE WHEN EXISTS (SELECT 1 FROM korva_mat.nota_saida n2\n"
     "                         WHERE n2.sequencial_romaneio = r.sequencial_romaneio\n"
     "                           AND COALESCE(n2.situacao, ' ') <> 'C'\n"
+    "                           AND TRIM(COALESCE(n2.uf_destino, '')) <> ''\n"
     "                           AND COALESCE(n2.uf_destino, '') <> COALESCE(n2.uf_origem, ''))\n"
     "            THEN '2' ELSE '1' END viag_ttra_codigo,\n"
     "       par.codigo_pgr_padrao viag_pgpg_codigo, t.cgc documento_transportador,\n"

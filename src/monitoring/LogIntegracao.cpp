@@ -24,7 +24,7 @@ QString situacaoIntegracao(int statusCode) {
         return "Integração Pendente (Cliente)";
     if (statusCode >= 500 && statusCode <= 511)
         return "Integração Pendente (Servidor)";
-    if (statusCode == 999)
+    if (statusCode == kStatusFalha)
         return "Integração Pendente (Falha)";
     return "ERRO DESCONHECIDO";
 }

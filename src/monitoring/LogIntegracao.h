@@ -4,6 +4,11 @@
 
 namespace monitoring {
 
+// The status recorded for an exchange that failed without a status of its own to tell it (a
+// refused or malformed answer that came with a success code, a missing setting): "Integração
+// Pendente (Falha)".
+constexpr int kStatusFalha = 999;
+
 // The identifier with the word of the operation kind: 0 "INCLUSÃO", 1 "ALTERAÇÃO",
 // 2 "CONSULTA", 3 "EXCLUSÃO", 4 "PATCH"; other kinds leave it unchanged.
 QString identificadorComTipo(const QString& identificador, int tipo);

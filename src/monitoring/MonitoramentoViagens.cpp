@@ -122,7 +122,7 @@ void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
     const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;
     try {
         gravarLogIntegracao(recursoAtual_, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave(),
-                            codigoDeSucesso ? 999 : vStatusCode, vIdApi);
+                            codigoDeSucesso ? kStatusFalha : vStatusCode, vIdApi);
     } catch (const std::exception& erro) {
         exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);
     }

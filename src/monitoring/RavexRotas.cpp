@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "monitoring/ConsultasRavex.h"
+#include "monitoring/LogIntegracao.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/ParametrosIntegracao.h"
 #include "monitoring/Ravex.h"
@@ -103,8 +104,9 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
         transacao.reset();
         gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, rejeicao_.pedido,
                                   rejeicao_.descricao, placa);
+        // The exchange itself succeeded; the route did not, so it is recorded as a failure.
         gravarLogIntegracao("obterItensRota", 0, "Atualização de Ítens Rotas Pendente",
-                            rejeicao_.resposta, "{}", rejeicao_.chave, vStatusCode, idApi);
+                            rejeicao_.resposta, "{}", rejeicao_.chave, kStatusFalha, idApi);
         return false;
     }
     transacao->commit();

@@ -294,7 +294,10 @@ bool MonitoramentoViagens::cancelarViagemFaturada(int idApi, const QString& recu
     DadosRavex& d = *ravex_;
     openQuerys("MonitoramentoRavex");
     if (d.viagem.isEmpty())
-        throw shell::Erro(tr("Atenção, romaneio %1 sem viagem faturada para enviar.").arg(chave()));
+        throw shell::Erro(
+            tr("Atenção, romaneio %1 sem viagem faturada para cancelar.").arg(chave()));
+    // A refusal or a failed exchange ends the action with its line and its record; the trip's
+    // ids stay.
     EnvioRavex envio;
     envio.inicio = tr("Cancelando Viagem Faturada");
     envio.metodo = "PUT";
@@ -304,15 +307,8 @@ bool MonitoramentoViagens::cancelarViagemFaturada(int idApi, const QString& recu
     envio.pendente = "Cancelamento Viagem Faturada Pendente";
     envio.falha = tr("Atenção! Falha no Cancelamento da Viagem Faturada - ");
     envio.verifique = tr(", verique no console de integração");
-    envio.noErro = Reacao::Falso;
     envio.exigeId = false;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
-    if (!troca.sucesso && !troca.resposta.falhou()) {
-        // Refused: the answer in red when Ravex said so, nothing otherwise.
-        if (getCamposJsonString(troca.resposta.texto, "success") == "false")
-            exibirLog(troca.resposta.texto, Cor::Vermelho);
-        return true;
-    }
     if (!concluirRavex(envio, troca, [&] {
             limparIdsViagemRavex(vSequencialRomaneio);
             gravarLogIntegracao(recurso, 0, "Cancelamento Viagem Faturada Concluído",

@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/ConsultasTrafegus.h"
+#include "monitoring/LogIntegracao.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/Textos.h"
 #include "monitoring/ViagemTrafegus.h"
@@ -119,7 +120,7 @@ bool MonitoramentoViagens::enviarTrafegus(int idApi, const QString& recurso,
         if (criacao.recusaEncerra)
             vErro = true;
         gravarLogIntegracao(recurso, 0, criacao.identificador, resposta.texto, envio,
-                            criacao.chaveRecusa, 999, idApi);
+                            criacao.chaveRecusa, kStatusFalha, idApi);
         return false;
     }
     try {
@@ -397,7 +398,8 @@ bool MonitoramentoViagens::InserirViagem(int idApi, const QString& recurso) {
     if (codigo.isEmpty()) {
         exibirLog(textoDoErro(resposta), Cor::Vermelho);
         vErro = true;
-        gravarLogIntegracao(recurso, 0, identificador, resposta.texto, envio, chave(), 999, idApi);
+        gravarLogIntegracao(recurso, 0, identificador, resposta.texto, envio, chave(), kStatusFalha,
+                            idApi);
         return false;
     }
     try {

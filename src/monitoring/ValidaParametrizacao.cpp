@@ -2,6 +2,7 @@
 // action. Its failures are log lines only: no log row is written.
 #include "db/Dataset.h"
 #include "monitoring/ConsultasMonitoramento.h"
+#include "monitoring/LogIntegracao.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/Textos.h"
 
@@ -19,7 +20,7 @@ const char* const kPgrNaoParametrizado =
 } // namespace
 
 bool MonitoramentoViagens::falhaValidacao(const QString& mensagem, const QString& identificador) {
-    vStatusCode = 999;
+    vStatusCode = kStatusFalha;
     vErro = true;
     if (!identificador.isEmpty())
         vIdentificador = identificador;

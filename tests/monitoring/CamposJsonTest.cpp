@@ -1,5 +1,6 @@
 #include "monitoring/CamposJson.h"
 #include "monitoring/LogIntegracao.h"
+#include "text/JsonLimitado.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,26 @@ TEST(CamposJsonTest, SearchesDepthFirstInMemberOrder) {
         EXPECT_EQ(monitoring::getCamposJsonString(QString::fromUtf8(caso.json), caso.nome),
                   QString::fromUtf8(caso.esperado))
             << caso.json << " / " << caso.nome;
+}
+
+// Nesting past the limit is refused before parsing, whatever the search or the reader; brackets
+// inside strings (escaped quotes included) are text.
+TEST(CamposJsonTest, AnswersNestedPastTheLimitAreNotJson) {
+    const auto aninhado = [](int niveis) {
+        QByteArray texto;
+        for (int i = 0; i < niveis; ++i)
+            texto += R"({"id":)";
+        return texto + "1" + QByteArray(niveis, '}');
+    };
+    const int limite = shell::kProfundidadeJsonMaxima;
+    EXPECT_FALSE(shell::aninhamentoJsonExcede(aninhado(limite)));
+    EXPECT_TRUE(shell::aninhamentoJsonExcede(aninhado(limite + 1)));
+    EXPECT_TRUE(shell::aninhamentoJsonExcede(QByteArray(limite + 1, '[')));
+    EXPECT_FALSE(shell::aninhamentoJsonExcede(R"({"a":")" + QByteArray(500, '[') + R"(\"[["})"));
+    EXPECT_EQ(monitoring::getCamposJsonString(aninhado(limite), "id"), "1");
+    EXPECT_EQ(monitoring::getCamposJsonString(aninhado(50000), "id"), "");
+    EXPECT_FALSE(monitoring::lerObjetoJson(aninhado(50000)).has_value());
+    EXPECT_FALSE(monitoring::jsonNaoObjeto(aninhado(50000)));
 }
 
 TEST(CamposJsonTest, MasksCredentialMembersAndKnownSecrets) {

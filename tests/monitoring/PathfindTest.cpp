@@ -182,6 +182,8 @@ TEST_P(FalhasTest, EachFaultEndsTheActionWithItsRecord) {
         {"array", peers::Falha::ArrayJson, false, "Integração Pendente (Falha)",
          "A resposta não é um objeto JSON."},
         {"no status", peers::Falha::SemMembro, false, "Integração Pendente (Falha)", "mensagem"},
+        {"too deep", peers::Falha::Profunda, false, "Integração Pendente (Falha)",
+         "A resposta aninha mais de 64 níveis."},
         {"time-out", peers::Falha::SemResposta, false, "ERRO DESCONHECIDO", "Tempo limite"},
         {"refused", peers::Falha::Nenhuma, true, "ERRO DESCONHECIDO", "Connection refused"},
     };

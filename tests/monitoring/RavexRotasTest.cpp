@@ -123,6 +123,10 @@ TEST_P(RavexRotasTest, ARejectedOrderRollsItsRouteBackAndStopsTheCollection) {
                   .toString(),
               "Pedido cancelado/105");
     EXPECT_EQ(identificadores().constLast(), "Atualização de Ítens Rotas Pendente INCLUSÃO");
+    EXPECT_EQ(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                     "ORDER BY ID_INTEGRACAO_LOG DESC")
+                  .toString(),
+              "Integração Pendente (Falha)");
     EXPECT_TRUE(ponteiro().isEmpty());
 }
 
@@ -150,11 +154,18 @@ TEST_P(RavexRotasTest, AnAnswerLackingAMemberFailsAndWritesNothing) {
             << textoDoLog(*m).toStdString();
         EXPECT_EQ(linhasDaColeta(), antes);
     }
-    servico.setFalha("obterRotas", peers::Falha::ArrayJson);
-    const QList<int> antes = linhasDaColeta();
-    auto m = coleta();
-    EXPECT_FALSE(m->acionar("Processa Retorno"));
-    EXPECT_EQ(linhasDaColeta(), antes);
+    for (const peers::Falha falha : {peers::Falha::ArrayJson, peers::Falha::Profunda}) {
+        servico.setFalha("obterRotas", falha);
+        const QList<int> antes = linhasDaColeta();
+        const QStringList registros = identificadores();
+        auto m = coleta();
+        EXPECT_FALSE(m->acionar("Processa Retorno"));
+        EXPECT_TRUE(linhas(*m, Cor::Vermelho)
+                        .value(0)
+                        .startsWith("Atenção! Falha na Atualização de Rotas - "));
+        EXPECT_EQ(linhasDaColeta(), antes);
+        EXPECT_EQ(identificadores().size(), registros.size() + 1);
+    }
 }
 
 TEST_P(RavexRotasTest, AnUnknownPlateKeepsItsInconsistencyAndFails) {

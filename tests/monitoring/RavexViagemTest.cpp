@@ -138,6 +138,33 @@ TEST_P(RavexViagemTest, CancelaClearsEveryIdSoThatEnviaSendsTheTripAgain) {
     EXPECT_EQ(idsGravados(), 7);
 }
 
+// A cancellation Ravex refuses, or answers with a failure, is a failed action: its line, its
+// record, the trip's ids kept.
+TEST_P(RavexViagemTest, ARefusedCancellationFailsAndKeepsTheIds) {
+    auto m = novo();
+    ASSERT_TRUE(m->acionar("Envia")) << textoDoLog(*m).toStdString();
+    for (const bool recusa : {true, false}) {
+        SCOPED_TRACE(recusa ? "refused" : "500");
+        servico.recusar("cancelarViagemFaturada", recusa);
+        servico.setFalha("cancelarViagemFaturada",
+                         recusa ? peers::Falha::Nenhuma : peers::Falha::Erro500);
+        const int registros = count("KORVA_MAT.INTEGRACAO_LOG");
+        pessoa.answers.enqueue(true);
+        EXPECT_FALSE(m->acionar("Cancela"));
+        EXPECT_TRUE(linhas(*m, Cor::Vermelho)
+                        .value(0)
+                        .startsWith("Atenção! Falha no Cancelamento da Viagem Faturada - "))
+            << textoDoLog(*m).toStdString();
+        EXPECT_EQ(idsGravados(), 7);
+        EXPECT_EQ(count("KORVA_MAT.INTEGRACAO_LOG"), registros + 1);
+        EXPECT_EQ(identificadores().constLast(), "Cancelamento Viagem Faturada Pendente INCLUSÃO");
+        EXPECT_NE(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                         "ORDER BY ID_INTEGRACAO_LOG DESC")
+                      .toString(),
+                  "Integração Concluida");
+    }
+}
+
 TEST_P(RavexViagemTest, ARefusedTripStopsBeforeTheDeliveries) {
     servico.recusar("enviarViagemFaturada");
     auto m = novo();

@@ -200,6 +200,8 @@ TEST_P(TrafegusTest, ABrokenAnswerAbortsTheActionAndRecordsTheFailedExchange) {
          "EnviarMotorista Romaneio: 10 INCLUSÃO"},
         {"InserirViagem", peers::Falha::Erro500, "Atenção! Falha no Envio de Viagem - ",
          "InserirViagem Romaneio: 10 INCLUSÃO"},
+        {"BuscarVeiculo", peers::Falha::Profunda, "Atenção! Falha na Busca de Veículo - ",
+         "BuscarVeiculo Placa: ABC1D23 INCLUSÃO"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.operacao);
@@ -354,6 +356,15 @@ TEST_P(TrafegusTest, TheTripBodyHoldsEveryMemberInOrder) {
                     "refe_latitude": "-15.65", "refe_longitude": "-56.13"}
     }]})");
     EXPECT_EQ(monitoring::corpoViagemTrafegus(1, 10, "abc~def", agora).dump(2), esperado.dump(2));
+
+    // A destination state that is missing or blank crosses no border.
+    for (const char* uf : {"NULL", "''", "' '"}) {
+        db::execute(QString("UPDATE KORVA_MAT.NOTA_SAIDA SET UF_DESTINO = %1").arg(uf));
+        EXPECT_EQ(
+            monitoring::corpoViagemTrafegus(1, 10, "", agora)["viagem"][0]["viag_ttra_codigo"], "1")
+            << uf;
+    }
+    db::execute("UPDATE KORVA_MAT.NOTA_SAIDA SET UF_DESTINO = 'MT'");
 
     // The destination's own transport documents; one invoice to another state makes it "2".
     db::execute("UPDATE KORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 3 - ORDEM_CARREGAMENTO");
