@@ -84,6 +84,7 @@ ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::millisecon
     case Falha::Profunda:
         return respostaProfunda();
     case Falha::Nenhuma:
+    case Falha::Perdida: // applied by atender
         break;
     }
     return mensagem(200, "ok");
@@ -91,12 +92,21 @@ ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::millisecon
 
 ScriptedAnswer FakePathfindMonitor::atender(const RecordedRequest& request) {
     const auto [nome, rota] = splitPath(request.path);
+    bool perdida = false;
     {
         std::lock_guard lock(mutex_);
         const auto falha = falhas_.find(nome);
-        if (falha != falhas_.end() && falha->second.first != Falha::Nenhuma)
+        if (falha != falhas_.end() && falha->second.first == Falha::Perdida)
+            perdida = true;
+        else if (falha != falhas_.end() && falha->second.first != Falha::Nenhuma)
             return falhaDe(falha->second.first, falha->second.second);
     }
+    ScriptedAnswer resposta = aplicar(nome, rota, request);
+    return perdida ? respostaPerdida(resposta) : resposta;
+}
+
+ScriptedAnswer FakePathfindMonitor::aplicar(const std::string& nome, const std::string& rota,
+                                            const RecordedRequest& request) {
     if (nome == "Authenticate")
         return request.method == "POST" ? autenticar(request) : mensagem(405, "method");
     if (!autorizado(request))

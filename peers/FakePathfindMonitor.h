@@ -19,6 +19,7 @@ enum class Falha {
     ArrayJson,   // status 200 with a JSON array
     SemMembro,   // status 200 with a JSON object lacking the member the client reads
     Profunda,    // status 200 with a JSON object whose members nest 50 000 objects deep
+    Perdida,     // the request is applied, its answer comes only after the client's time-out
 };
 
 // The Pathfind trip-monitoring service. Operations are the first path segment:
@@ -46,6 +47,8 @@ class FakePathfindMonitor : public FakeHttpPeer {
 
   private:
     ScriptedAnswer atender(const RecordedRequest& request);
+    ScriptedAnswer aplicar(const std::string& nome, const std::string& rota,
+                           const RecordedRequest& request);
     ScriptedAnswer falhaDe(Falha falha, std::chrono::milliseconds atraso) const;
     ScriptedAnswer autenticar(const RecordedRequest& request);
     ScriptedAnswer operacao(const std::string& nome, const std::string& rota,

@@ -82,10 +82,13 @@ bool FakeRavex::autorizado(const RecordedRequest& request) const {
 
 ScriptedAnswer FakeRavex::atender(const RecordedRequest& request) {
     const auto [nome, resto] = splitPath(request.path);
+    bool perdida = false;
     {
         std::lock_guard lock(mutex_);
         const auto falha = falhas_.find(nome);
-        if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
+        if (falha != falhas_.end() && falha->second == Falha::Perdida) {
+            perdida = true;
+        } else if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
             switch (falha->second) {
             case Falha::Erro500:
                 return {500, "Internal Server Error", std::chrono::milliseconds(0), "text/plain"};
@@ -102,6 +105,12 @@ ScriptedAnswer FakeRavex::atender(const RecordedRequest& request) {
             }
         }
     }
+    ScriptedAnswer resposta = aplicar(request, nome, resto);
+    return perdida ? respostaPerdida(resposta) : resposta;
+}
+
+ScriptedAnswer FakeRavex::aplicar(const RecordedRequest& request, const std::string& nome,
+                                  const std::string& resto) {
     if (nome == "Authenticate")
         return request.method == "POST" ? autenticar(request)
                                         : envelope(405, false, nullptr, "method");

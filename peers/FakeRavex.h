@@ -45,6 +45,8 @@ class FakeRavex : public FakeHttpPeer {
 
   private:
     ScriptedAnswer atender(const RecordedRequest& request);
+    ScriptedAnswer aplicar(const RecordedRequest& request, const std::string& nome,
+                           const std::string& resto);
     ScriptedAnswer autenticar(const RecordedRequest& request);
     ScriptedAnswer criar(const std::string& operacao, const std::string& resto,
                          const std::string& body);

@@ -89,12 +89,15 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
     const auto [nome, resto] = splitPath(request.path);
     if (!autorizado(request))
         return erro(401, "credenciais inválidas");
+    bool perdida = false;
     {
         std::lock_guard lock(mutex_);
         if (request.header("X-App-Trafegus") != codigoAplicacao_)
             return erro(403, "aplicação não autorizada");
         const auto falha = falhas_.find(nome);
-        if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
+        if (falha != falhas_.end() && falha->second == Falha::Perdida) {
+            perdida = true;
+        } else if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
             switch (falha->second) {
             case Falha::Erro500:
                 return {500, "Internal Server Error", std::chrono::milliseconds(0), "text/plain"};
@@ -111,6 +114,12 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
         if (recusas_.count(nome))
             return erro(request.method == "POST" ? 200 : 400, "Recusado pelo simulador");
     }
+    ScriptedAnswer resposta = aplicar(request, nome, resto);
+    return perdida ? respostaPerdida(resposta) : resposta;
+}
+
+ScriptedAnswer FakeTrafegus::aplicar(const RecordedRequest& request, const std::string& nome,
+                                     const std::string& resto) {
     if (request.method == "GET" && kBuscas.count(nome))
         return buscar(kBuscas.at(nome), resto);
     if (request.method == "POST" && kCriacoes.count(nome))

@@ -42,6 +42,8 @@ class FakeTrafegus : public FakeHttpPeer {
 
   private:
     ScriptedAnswer atender(const RecordedRequest& request);
+    ScriptedAnswer aplicar(const RecordedRequest& request, const std::string& nome,
+                           const std::string& resto);
     ScriptedAnswer buscar(const std::string& cadastro, const std::string& chave);
     ScriptedAnswer criar(const std::string& operacao, const std::string& body);
     ScriptedAnswer inserirViagem(const std::string& body);

@@ -22,6 +22,11 @@ ScriptedAnswer respostaProfunda() {
     return {200, corpo, std::chrono::milliseconds(0), "application/json"};
 }
 
+ScriptedAnswer respostaPerdida(ScriptedAnswer resposta) {
+    resposta.delay = kAtrasoPerdida;
+    return resposta;
+}
+
 std::pair<std::string, std::string> splitPath(const std::string& path) {
     const std::string semBarra = path.empty() || path[0] != '/' ? path : path.substr(1);
     const auto barra = semBarra.find('/');

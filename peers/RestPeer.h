@@ -2,6 +2,7 @@
 
 #include "peers/FakeHttpPeer.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -17,6 +18,13 @@ ScriptedAnswer jsonAnswer(int status, const nlohmann::ordered_json& body);
 // "codigo", ...) starts an object nested 50 000 levels deep: small, valid, and deeper than any
 // answer a client should walk.
 ScriptedAnswer respostaProfunda();
+
+// How long an answer the simulator lost (Falha::Perdida) takes to come: past the time-out the
+// tests give their clients.
+inline constexpr std::chrono::milliseconds kAtrasoPerdida{3000};
+
+// The answer of a request the simulator applied but whose answer it lost: the same, late.
+ScriptedAnswer respostaPerdida(ScriptedAnswer resposta);
 
 // "/liberarViagem/R-1" -> {"liberarViagem", "R-1"}
 std::pair<std::string, std::string> splitPath(const std::string& path);

@@ -715,5 +715,33 @@
         <source>Atenção, romaneio %1 sem viagem faturada para cancelar.</source>
         <translation>Attention, load manifest %1 has no billed trip to cancel.</translation>
     </message>
+    <message>
+        <source>Coleta limitada a %1 janelas de um dia; a próxima continua de %2.</source>
+        <translation>Collection limited to %1 one-day windows; the next one goes on from %2.</translation>
+    </message>
+    <message>
+        <source>Janela de %1 a %2</source>
+        <translation>Window from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Rota %1 já coletada no romaneio %2; passada adiante.</source>
+        <translation>Route %1 already collected in load manifest %2; passed over.</translation>
+    </message>
+    <message>
+        <source>Distância inválida: %1</source>
+        <translation>Invalid distance: %1</translation>
+    </message>
+    <message>
+        <source>Número de pedido inválido: %1</source>
+        <translation>Invalid order number: %1</translation>
+    </message>
+    <message>
+        <source>Ordem de carregamento inválida: %1</source>
+        <translation>Invalid loading order: %1</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada: nada a cancelar.</source>
+        <translation>Attention, trip not sent: nothing to cancel.</translation>
+    </message>
 </context>
 </TS>

@@ -715,5 +715,33 @@
         <source>Atenção, romaneio %1 sem viagem faturada para cancelar.</source>
         <translation>Atención, el romaneio %1 no tiene viaje facturado para cancelar.</translation>
     </message>
+    <message>
+        <source>Coleta limitada a %1 janelas de um dia; a próxima continua de %2.</source>
+        <translation>Recogida limitada a %1 ventanas de un día; la próxima sigue desde %2.</translation>
+    </message>
+    <message>
+        <source>Janela de %1 a %2</source>
+        <translation>Ventana de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Rota %1 já coletada no romaneio %2; passada adiante.</source>
+        <translation>Ruta %1 ya recogida en el romaneio %2; se pasa a la siguiente.</translation>
+    </message>
+    <message>
+        <source>Distância inválida: %1</source>
+        <translation>Distancia inválida: %1</translation>
+    </message>
+    <message>
+        <source>Número de pedido inválido: %1</source>
+        <translation>Número de pedido inválido: %1</translation>
+    </message>
+    <message>
+        <source>Ordem de carregamento inválida: %1</source>
+        <translation>Orden de carga inválido: %1</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada: nada a cancelar.</source>
+        <translation>Atención, viaje no enviado: nada que cancelar.</translation>
+    </message>
 </context>
 </TS>

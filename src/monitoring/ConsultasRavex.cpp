@@ -436,6 +436,16 @@ void inserirRomaneioRavex(const RomaneioRavex& r) {
          {"veiculo", r.codigoVeiculo}});
 }
 
+std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRota) {
+    const QVariant romaneio =
+        db::scalar("SELECT MIN(sequencial_romaneio) FROM korva_ven.romaneio\n"
+                   "WHERE codigo_empresa = :empresa AND id_integracao_ravex = :rota",
+                   {{"empresa", codigoEmpresa}, {"rota", idRota}});
+    if (romaneio.isNull())
+        return std::nullopt;
+    return romaneio.toLongLong();
+}
+
 PedidoDaRota pedidoDaRota(int codigoEmpresa, qint64 pedido) {
     db::Query q("SELECT p.sequencial_romaneio, COALESCE(p.situacao, ' ') situacao\n"
                 "FROM korva_ven.pedido p\n"

@@ -70,6 +70,8 @@ struct RomaneioRavex {
     QVariant codigoVeiculo;
 };
 void inserirRomaneioRavex(const RomaneioRavex& romaneio);
+// The romaneio of the company that already carries the Ravex route; nothing when none does.
+std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRota);
 // The order of a route as the checks see it.
 struct PedidoDaRota {
     bool daEmpresa = false;

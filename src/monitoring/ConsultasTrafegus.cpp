@@ -107,7 +107,7 @@ QString sqlLocais() {
            "  AND COALESCE(" +
            doEndereco("uf") +
            ", ' ') <> 'EX'\n"
-           "ORDER BY p.ordem_carregamento, p.codigo_cliente";
+           "ORDER BY p.ordem_carregamento NULLS LAST, p.codigo_cliente";
 }
 
 QString sqlConhecimentos(bool daOrdem) {

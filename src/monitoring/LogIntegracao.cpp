@@ -33,6 +33,16 @@ int resolveIntegracao(int statusCode) {
     return statusCode >= 200 && statusCode <= 299 ? 0 : 1;
 }
 
+namespace {
+
+void atualizarPonteiro(qint64 idRecurso, const QString& ponteiro) {
+    db::execute("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
+                "WHERE id_integracao_recurso = :id",
+                {{"ponteiro", ponteiro}, {"id", idRecurso}});
+}
+
+} // namespace
+
 double Sequence(const QString& ANome_Sequence) {
     return shell::ProximoSequencial(ANome_Sequence);
 }
@@ -58,9 +68,13 @@ void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identi
                  {"retorno", retorno},
                  {"mensagem", retorno},
                  {"resolve", resolveIntegracao(statusCode)}});
-    db::execute("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
-                "WHERE id_integracao_recurso = :id",
-                {{"ponteiro", agora}, {"id", p->id_integracao_recurso}});
+    if (recurso.compare(kRecursoRotas, Qt::CaseInsensitive) != 0)
+        atualizarPonteiro(p->id_integracao_recurso, agora);
+}
+
+void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento) {
+    if (const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso))
+        atualizarPonteiro(p->id_integracao_recurso, momento.toString(kFormatoPonteiro));
 }
 
 } // namespace monitoring

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace monitoring {
@@ -19,11 +20,18 @@ int resolveIntegracao(int statusCode);
 // The next value of a sequence; "Sequence NAME não existe!" when there is none.
 double Sequence(const QString& ANome_Sequence);
 
-// Records one exchange in KORVA_MAT.INTEGRACAO_LOG and moves the resource's pointer to now.
-// Nothing is written when the account has no resource of that name. The texts are recorded as
-// given: callers mask their secrets first.
+// The resource of the Ravex route collection. Its pointer is where the next window of routes
+// starts: only the collection moves it (moverPonteiro), when a window was read whole.
+inline const char* const kRecursoRotas = "obterRotas";
+
+// Records one exchange in KORVA_MAT.INTEGRACAO_LOG and moves the resource's pointer to now
+// (but for the route collection's). Nothing is written when the account has no resource of that
+// name. The texts are recorded as given: callers mask their secrets first.
 void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                          const QString& retorno, const QString& envio, const QString& chave,
                          int statusCode, qint64 idApi);
+
+// Sets the resource's pointer to `momento`; nothing when the account has no such resource.
+void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento);
 
 } // namespace monitoring

@@ -98,19 +98,50 @@ bool MonitoramentoViagens::acionar(const QString& rotulo) {
     return false;
 }
 
+namespace {
+
+// The states an action on a Pathfind or Trafegus manifest aims at, from the state it starts in;
+// none for the actions whose outcome their lines alone tell.
+QList<int> estadosAlvo(const QString& letra, const QString& rotulo, int antes) {
+    if (letra == "T") {
+        if (rotulo == acao::Envia || rotulo == acao::Resolve)
+            return {2};
+        if (rotulo == acao::Cancela)
+            return {3};
+    } else if (letra == "P") {
+        if (rotulo == acao::Envia)
+            return {2, 3};
+        if (rotulo == acao::Resolve)
+            return {antes <= 1 ? 2 : 3};
+        if (rotulo == acao::Cancela)
+            return {0};
+    }
+    return {};
+}
+
+} // namespace
+
+// The action's outcome: where the manifest has a monitoring state, whether the action left it in
+// the state it aims at (a state it was already in counts only when no line failed); else whether
+// no line failed.
 bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     actionButton = rotulo;
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
     falhou_ = false;
+    const QString letra = layoutIntegracao();
+    const bool comEstado = !estadosAlvo(letra, rotulo, 0).isEmpty();
+    const int antes = comEstado ? statusMonitoramento(vCodigoEmpresa, vSequencialRomaneio) : 0;
     try {
-        (this->*metodo)(layoutIntegracao(), vIdApi);
-        return !falhou_;
+        (this->*metodo)(letra, vIdApi);
     } catch (const std::exception& erro) {
         registrarFalhaDaAcao(QString::fromUtf8(erro.what()));
     }
-    return false;
+    if (!comEstado)
+        return !falhou_;
+    const int depois = statusMonitoramento(vCodigoEmpresa, vSequencialRomaneio);
+    return estadosAlvo(letra, rotulo, antes).contains(depois) && (depois != antes || !falhou_);
 }
 
 // The error that ended the action: in the log, and recorded with the failed exchange.
@@ -166,20 +197,21 @@ void MonitoramentoViagens::OperacaoCancela(const QString& letra, int idApi) {
         ReverterLiberacaoViagem(idApi, "reverterliberacaoViagem");
     else if (letra == "T" && (estadoValidado_ == 1 || estadoValidado_ == 2))
         CancelarViagem(idApi, "cancelarViagem");
+    else if (letra == "T" && estadoValidado_ == 0)
+        exibirLog(tr("Atenção, viagem não enviada: nada a cancelar."), Cor::Vermelho);
     else if (letra == "X")
         cancelarViagemFaturada(idApi, "cancelarViagemFaturada");
 }
 
 // The Ravex actions of the console (and of the returned routes): only for a Ravex company.
 bool MonitoramentoViagens::acaoRavex(const QString& letra, int idApi) {
-    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+    if (letra != "X") {
+        exibirLog(tr("Atenção, a operação ") + actionButton +
+                      tr(" é do Ravex e a empresa não usa o Ravex no monitoramento."),
+                  Cor::Vermelho);
         return false;
-    if (letra == "X")
-        return true;
-    exibirLog(tr("Atenção, a operação ") + actionButton +
-                  tr(" é do Ravex e a empresa não usa o Ravex no monitoramento."),
-              Cor::Vermelho);
-    return false;
+    }
+    return ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate");
 }
 
 void MonitoramentoViagens::OperacaoEnviaCarga(const QString& letra, int idApi) {

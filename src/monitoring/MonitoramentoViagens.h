@@ -264,8 +264,21 @@ class MonitoramentoViagens {
     bool enviarEntregasRavex(int idApi);
     void enviarNotasRavex(int idApi);
     bool enviarItensDaNota(int idApi, bool aposEnvio);
+    bool lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela, QString& endereco,
+                          RespostaServico& resposta);
+    // What a failed look-up records: the request, the identifier and the line before the error.
+    struct FalhaBusca {
+        QString envio;
+        QString identificador;
+        QString linha;
+    };
+    void gravarAchadoTrafegus(const QString& codigo, const LinhaLog& achado,
+                              const FalhaBusca& falha, const std::function<void(qint64)>& gravar);
     bool processarRota(int idApi, const Json& rota, const QString& resposta);
     bool rejeitarPedido(qint64 pedido);
+    bool rejeitarValor(const char* motivo, const QString& valor);
+    void registrarRejeicao(int idApi, const QString& recurso, const QString& identificador,
+                           const QString& placa);
     QString enderecoRavex(const QList<QPair<QString, QString>>& marcadores,
                           const QString& sufixo) const;
 

@@ -87,11 +87,14 @@ Json corpoProduto(const db::Dataset& i) {
 }
 
 Json corpoPedido(const db::Dataset& p, const db::Dataset& peso, const QVariant& unidadeId) {
-    // The first product's gross weight, as Q_Peso writes it: two decimals and a point.
-    const std::string pesoBruto =
-        peso.isEmpty()
-            ? std::string()
-            : QString::number(peso.value(0, "peso_bruto").toDouble(), 'f', 2).toStdString();
+    // The first product's gross weight, as Q_Peso's mask writes it: two decimals, rounded as
+    // the decimal it reads as (2.005 is "2.01"), and a point.
+    std::string pesoBruto;
+    if (!peso.isEmpty()) {
+        const shell::DecimalSeparatorGuard ponto(u'.');
+        pesoBruto =
+            shell::formatFloat("0.00", peso.value(0, "peso_bruto").toDouble()).toStdString();
+    }
     Json j = Json::object();
     j["numero"] = campo(p, "sequencial_pedido");
     j["estimativaEntrega"] = data(p, "data_entrega");

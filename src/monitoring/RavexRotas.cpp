@@ -1,6 +1,6 @@
-// Routes planned in Ravex become romaneios ("Processa Retorno"): each route of the window of
-// one day that starts at the last collection, with its vehicle and orders, in one transaction
-// per route. "Cancela Rota" cancels a collected route and its orders at Ravex.
+// Routes planned in Ravex become romaneios ("Processa Retorno"): the windows of one day from
+// the last collection up to the present, each route of a window with its vehicle and orders in
+// one transaction. "Cancela Rota" cancels a collected route and its orders at Ravex.
 #include "db/Connection.h"
 #include "db/Transaction.h"
 #include "monitoring/ConsultasRavex.h"
@@ -9,6 +9,7 @@
 #include "monitoring/ParametrosIntegracao.h"
 #include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
+#include "monitoring/ValoresRota.h"
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
 
@@ -18,6 +19,9 @@ namespace monitoring {
 
 namespace {
 
+// The windows one run asks for at most: a month of days; the next run goes on from there.
+constexpr int kJanelasPorColeta = 31;
+
 // The answer's `data` array; nothing when the answer has none.
 const Json* dadosDaResposta(const RespostaServico& resposta) {
     if (!resposta.objeto || !resposta.objeto->contains("data"))
@@ -26,31 +30,59 @@ const Json* dadosDaResposta(const RespostaServico& resposta) {
     return dados.is_array() ? &dados : nullptr;
 }
 
-// The window of one day from the last collection (from the start of today before the first).
-std::pair<QDateTime, QDateTime> janelaDeRotas(const QString& ponteiro) {
-    QDateTime inicio = QDateTime::fromString(ponteiro, kFormatoPonteiro);
-    if (!inicio.isValid())
-        inicio = QDateTime(shell::DataServidor().date(), QTime(0, 0));
-    return {inicio, inicio.addDays(1)};
+// Where the collection starts: the pointer, or the start of today before the first collection.
+QDateTime inicioDaColeta(const QString& ponteiro) {
+    const QDateTime inicio = QDateTime::fromString(ponteiro, kFormatoPonteiro);
+    return inicio.isValid() ? inicio : QDateTime(shell::DataServidor().date(), QTime(0, 0));
 }
 
-double numeroDoTexto(const QString& texto) {
-    bool ok = false;
-    const double valor = QString(texto).replace(',', '.').toDouble(&ok);
-    return ok ? valor : 0;
+QString textoJanela(const QDateTime& momento) {
+    return momento.toString("dd/MM/yyyy HH:mm");
 }
 
 } // namespace
 
+// The windows from the pointer: each read whole moves the pointer to its end, or to the time it
+// was asked for when its end is still ahead (and the walk stops there). A failed or rejected
+// window leaves the pointer where that window starts.
 bool MonitoramentoViagens::obterRotas(int idApi, const QString& recurso) {
     exibirLog(tr("Localizando Rotas"), Cor::Preto);
     exigirRecurso(idApi, recurso);
-    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
-    const auto [inicio, fim] = janelaDeRotas(p->ponteiro);
-    const QString endereco = enderecoRecurso_ +
-                             "pDataInicial=" + QString::fromStdString(dataRavex(inicio)) +
-                             "&pDataFinal=" + QString::fromStdString(dataRavex(fim));
-    const RespostaServico resposta = cliente_.executar({endereco, "GET", "{}"});
+    QDateTime inicio = inicioDaColeta(Q_ParametrosIntegracao(idApi, recurso)->ponteiro);
+    QString endereco;
+    RespostaServico resposta;
+    for (int janela = 0;; ++janela) {
+        if (janela == kJanelasPorColeta) {
+            exibirLog(tr("Coleta limitada a %1 janelas de um dia; a próxima continua de %2.")
+                          .arg(kJanelasPorColeta)
+                          .arg(textoJanela(inicio)),
+                      Cor::Destaque);
+            break;
+        }
+        const QDateTime pedidoEm = shell::DataServidor();
+        const QDateTime fim = inicio.addDays(1);
+        if (!lerJanelaDeRotas(idApi, {inicio, fim}, endereco, resposta))
+            return false;
+        const bool passada = fim <= pedidoEm;
+        moverPonteiro(recurso, idApi, passada ? fim : pedidoEm);
+        if (!passada)
+            break;
+        inicio = fim;
+    }
+    gravarLogIntegracao(recurso, 0, "Rotas finalizada e Concluído", resposta.texto, endereco,
+                        getCamposJsonString(resposta.texto, "id"), resposta.statusCode, idApi);
+    return true;
+}
+
+// One window's routes, in order; false at the first route rejected.
+bool MonitoramentoViagens::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela,
+                                            QString& endereco, RespostaServico& resposta) {
+    exibirLog(tr("Janela de %1 a %2").arg(textoJanela(janela.first), textoJanela(janela.second)),
+              Cor::Preto);
+    endereco = enderecoRecurso_ +
+               "pDataInicial=" + QString::fromStdString(dataRavex(janela.first)) +
+               "&pDataFinal=" + QString::fromStdString(dataRavex(janela.second));
+    resposta = cliente_.executar({endereco, "GET", "{}"});
     const Json* rotas = dadosDaResposta(resposta);
     if (!sucessoRavex(resposta) || !rotas)
         falhar(resposta.statusCode, endereco, "Atualização de Rotas Pendente",
@@ -59,18 +91,17 @@ bool MonitoramentoViagens::obterRotas(int idApi, const QString& recurso) {
     vStatusCode = resposta.statusCode;
     if (rotas->empty()) {
         exibirLog(tr("Nenhuma Roteirização Disponível..."), Cor::Destaque);
-    } else {
-        exibirLog(tr("Rotas Localizadas"), Cor::Preto);
-        for (const Json& rota : *rotas)
-            if (!processarRota(idApi, rota, resposta.texto))
-                return false;
+        return true;
     }
-    gravarLogIntegracao(recurso, 0, "Rotas finalizada e Concluído", resposta.texto, endereco,
-                        getCamposJsonString(resposta.texto, "id"), resposta.statusCode, idApi);
+    exibirLog(tr("Rotas Localizadas"), Cor::Preto);
+    for (const Json& rota : *rotas)
+        if (!processarRota(idApi, rota, resposta.texto))
+            return false;
     return true;
 }
 
-// One route: its return record, its romaneio and its orders, all or nothing.
+// One route: its return record, its romaneio and its orders, all or nothing. A route already on
+// a romaneio of the company (an answer repeated) is passed over.
 bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QString& resposta) {
     exibirLog(tr("Iniciando Roteirização"), Cor::Preto);
     if (!rota.is_object() || !rota.contains("veiculo") || !rota.at("veiculo").is_object())
@@ -78,6 +109,13 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
                tr("Atenção! Falha na Atualização de Rotas - ") + resposta +
                    tr(", verifique no console de integração"));
     const QString textoRota = QString::fromStdString(rota.dump());
+    vIdRota = getCamposJsonString(textoRota, "id");
+    if (const std::optional<qint64> coletada = romaneioDaRotaRavex(vCodigoEmpresa, vIdRota)) {
+        exibirLog(
+            tr("Rota %1 já coletada no romaneio %2; passada adiante.").arg(vIdRota).arg(*coletada),
+            Cor::Destaque);
+        return true;
+    }
     RomaneioRavex romaneio;
     romaneio.codigoEmpresa = vCodigoEmpresa;
     romaneio.fretePadrao = fretePadraoRavex(vCodigoEmpresa);
@@ -85,7 +123,15 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
     romaneio.sequencialRomaneio = vSequencialRomaneio;
     const QString placa =
         getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
-    romaneio.km = numeroDoTexto(getCamposJsonString(textoRota, "distanciaAjustadaemMetros")) / 1000;
+    rejeicao_ = {0, {}, resposta, vIdRota};
+    const QString distancia = getCamposJsonString(textoRota, "distanciaAjustadaemMetros");
+    const std::optional<double> metros = distanciaDaRota(distancia);
+    if (!metros) {
+        rejeitarValor("Distância inválida: %1", distancia);
+        registrarRejeicao(idApi, kRecursoRotas, "Atualização de Rotas Pendente", placa);
+        return false;
+    }
+    romaneio.km = *metros / 1000;
     romaneio.codigoVeiculo = codigoVeiculoRavex(placa);
     if (romaneio.codigoVeiculo.isNull()) {
         gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, 0, "Veículo não cadastrado.",
@@ -93,26 +139,38 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
         falhar(vStatusCode, "{}", "Atualização de Rotas Pendente",
                tr("Atenção! Veículo não cadastrado, verifique no console de integração"));
     }
-    vIdRota = getCamposJsonString(textoRota, "id");
     romaneio.idRota = vIdRota;
     std::optional<db::Transaction> transacao(std::in_place, db::Connection::dataBase());
     romaneio.idRetorno = shell::ProximoSequencial("korva_ven.sq_retorno_roteirizador");
     inserirRomaneioRavex(romaneio);
-    rejeicao_ = {};
     romaneioRota_ = romaneio;
     if (!obterItensRota(idApi, "obterItensRota", placa, romaneio.idRetorno)) {
         transacao.reset();
-        gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, rejeicao_.pedido,
-                                  rejeicao_.descricao, placa);
-        // The exchange itself succeeded; the route did not, so it is recorded as a failure.
-        gravarLogIntegracao("obterItensRota", 0, "Atualização de Ítens Rotas Pendente",
-                            rejeicao_.resposta, "{}", rejeicao_.chave, kStatusFalha, idApi);
+        registrarRejeicao(idApi, "obterItensRota", "Atualização de Ítens Rotas Pendente", placa);
         return false;
     }
     transacao->commit();
     coletados_.append({qint64(vSequencialRomaneio), vIdRota});
     exibirLog(tr("Roteirização id: ") + vIdRota + tr(" concluída..."), Cor::Verde);
     return true;
+}
+
+// The rejected route in the inconsistencies and in the log: the exchange itself succeeded, the
+// route did not, so it is recorded as a failure.
+void MonitoramentoViagens::registrarRejeicao(int idApi, const QString& recurso,
+                                             const QString& identificador, const QString& placa) {
+    gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, rejeicao_.pedido,
+                              rejeicao_.descricao, placa);
+    gravarLogIntegracao(recurso, 0, identificador, rejeicao_.resposta, "{}", rejeicao_.chave,
+                        kStatusFalha, idApi);
+}
+
+// A number of the route out of its range: the line, and the reason kept for the rejection.
+bool MonitoramentoViagens::rejeitarValor(const char* motivo, const QString& valor) {
+    const QString curto = valor.left(40);
+    exibirLog(tr(motivo).arg(curto), Cor::Vermelho);
+    rejeicao_.descricao = QString::fromUtf8(motivo).arg(curto);
+    return false;
 }
 
 bool MonitoramentoViagens::obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
@@ -131,24 +189,31 @@ bool MonitoramentoViagens::obterItensRota(int idApi, const QString& recurso, con
     if (!sucessoRavex(resposta) || !itens)
         recusar();
     vStatusCode = resposta.statusCode;
-    const QString chaveResposta = getCamposJsonString(resposta.texto, "id");
+    rejeicao_.resposta = resposta.texto;
+    rejeicao_.chave = getCamposJsonString(resposta.texto, "id");
     romaneioRota_.idRetorno = idRetornoRoterizador;
-    double ordem = 0;
+    int ordem = 0;
     for (const Json& item : *itens) {
         if (!item.is_object() || !item.contains("pedido") || !item.at("pedido").is_object() ||
             !item.at("pedido").contains("numero") || !item.contains("ordemCarregamento"))
             recusar();
-        const qint64 pedido = qint64(numeroDoTexto(textoDoValor(item.at("pedido").at("numero"))));
-        if (!item.at("ordemCarregamento").is_null())
-            ordem = numeroDoTexto(textoDoValor(item.at("ordemCarregamento")));
-        if (rejeitarPedido(pedido)) {
-            rejeicao_.resposta = resposta.texto;
-            rejeicao_.chave = chaveResposta;
-            return false;
+        const Json& numero = item.at("pedido").at("numero");
+        const std::optional<qint64> pedido = numeroPedidoDaRota(numero);
+        if (!pedido)
+            return rejeitarValor("Número de pedido inválido: %1", textoDoValor(numero));
+        const Json& carregamento = item.at("ordemCarregamento");
+        if (!carregamento.is_null()) {
+            const std::optional<int> lida = ordemCarregamentoDaRota(carregamento);
+            if (!lida)
+                return rejeitarValor("Ordem de carregamento inválida: %1",
+                                     textoDoValor(carregamento));
+            ordem = *lida;
         }
-        atribuirPedidoRota(romaneioRota_, APlaca, int(ordem), pedido);
+        if (rejeitarPedido(*pedido))
+            return false;
+        atribuirPedidoRota(romaneioRota_, APlaca, ordem, *pedido);
         gravarLogIntegracao(recurso, 0, "Atualização de Ítens Rotas Concluído", resposta.texto,
-                            "{}", chaveResposta, resposta.statusCode, idApi);
+                            "{}", rejeicao_.chave, resposta.statusCode, idApi);
     }
     return true;
 }

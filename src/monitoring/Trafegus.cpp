@@ -202,6 +202,21 @@ void MonitoramentoViagens::enviarViagemTrafegus(int idApi) {
 // ---------------------------------------------------------------------------------------------
 // Look-ups and creations.
 
+// A record found by a look-up: its code checked, the found line, then the code stored. An invalid
+// code or a failed write ends the action with the failure line, and no found line before it.
+void MonitoramentoViagens::gravarAchadoTrafegus(const QString& codigo, const LinhaLog& achado,
+                                                const FalhaBusca& falha,
+                                                const std::function<void(qint64)>& gravar) {
+    try {
+        const qint64 numero = codigoTrafegus(codigo);
+        exibirLog(achado.texto, achado.cor);
+        gravar(numero);
+    } catch (const std::exception& erro) {
+        falhar(vStatusCode, falha.envio, falha.identificador,
+               falha.linha + QString::fromUtf8(erro.what()));
+    }
+}
+
 bool MonitoramentoViagens::BuscarVeiculoTrafegus(int idApi, const QString& recurso) {
     abrirRomaneio();
     if (const QString falta = faltaNoRomaneio(); !falta.isEmpty())
@@ -216,14 +231,11 @@ bool MonitoramentoViagens::BuscarVeiculoTrafegus(int idApi, const QString& recur
         EnviarVeiculoTrafegus(idApi, "EnviarVeiculo");
         return true;
     }
-    exibirLog(tr("Veículo encontrado, iniciando atualização do veículo"), Cor::Verde);
     const qint64 veiculo = romaneio_->value(0, "codigo_veiculo").toLongLong();
-    try {
-        gravarVeiculoTrafegus(veiculo, codigoTrafegus(codigo));
-    } catch (const std::exception& erro) {
-        falhar(vStatusCode, placa, "BuscarVeiculo Placa: " + placa,
-               tr("Atenção! Falha na Busca de Veículo - ") + QString::fromUtf8(erro.what()));
-    }
+    gravarAchadoTrafegus(
+        codigo, {tr("Veículo encontrado, iniciando atualização do veículo"), Cor::Verde},
+        {placa, "BuscarVeiculo Placa: " + placa, tr("Atenção! Falha na Busca de Veículo - ")},
+        [veiculo](qint64 numero) { gravarVeiculoTrafegus(veiculo, numero); });
     return true;
 }
 
@@ -253,13 +265,10 @@ bool MonitoramentoViagens::BuscarMotorista(int idApi, const QString& recurso) {
         EnviarMotorista(idApi, "EnviarMotorista");
         return true;
     }
-    exibirLog(tr("Motorista encontrado, iniciando atualização do motorista"), Cor::Verde);
-    try {
-        gravarFuncionarioTrafegus(entidade.toLongLong(), codigoTrafegus(codigo));
-    } catch (const std::exception& erro) {
-        falhar(vStatusCode, {}, identificador,
-               tr("Atenção! Falha na Busca de Motorista - ") + QString::fromUtf8(erro.what()));
-    }
+    gravarAchadoTrafegus(
+        codigo, {tr("Motorista encontrado, iniciando atualização do motorista"), Cor::Verde},
+        {{}, identificador, tr("Atenção! Falha na Busca de Motorista - ")},
+        [entidade](qint64 numero) { gravarFuncionarioTrafegus(entidade.toLongLong(), numero); });
     return true;
 }
 
@@ -301,13 +310,10 @@ bool MonitoramentoViagens::BuscarAjudante(int idApi, const QString& recurso) {
         EnviarAjudante(idApi, "EnviarAjudante");
         return true;
     }
-    exibirLog(tr("Ajudante encontrado, iniciando atualização do ajudante"), Cor::Preto);
-    try {
-        gravarFuncionarioTrafegus(entidade.toLongLong(), codigoTrafegus(codigo));
-    } catch (const std::exception& erro) {
-        falhar(vStatusCode, {}, identificador,
-               tr("Atenção! Falha na Busca do Ajudante - ") + QString::fromUtf8(erro.what()));
-    }
+    gravarAchadoTrafegus(
+        codigo, {tr("Ajudante encontrado, iniciando atualização do ajudante"), Cor::Preto},
+        {{}, identificador, tr("Atenção! Falha na Busca do Ajudante - ")},
+        [entidade](qint64 numero) { gravarFuncionarioTrafegus(entidade.toLongLong(), numero); });
     return true;
 }
 

@@ -134,6 +134,47 @@ QList<Span> mergedSpans(QList<Span> spans) {
     return merged;
 }
 
+bool joins(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// True when the text at [at, at + size) is the whole value of a JSON member whose name holds no
+// credential: data that happens to read as a secret (a district named like the password).
+bool ordinaryJsonValue(const QString& text, qsizetype at, qsizetype size) {
+    if (at == 0 || text.at(at - 1) != u'"' || at + size >= text.size() ||
+        (text.at(at + size) != u'"' && text.at(at + size) != u'\\'))
+        return false;
+    static const QRegularExpression member(
+        "(?:\\\\)*\"([^\"\\\\]{1,64})(?:\\\\)*\"\\s*:\\s*(?:\\\\)*$");
+    const qsizetype from = std::max<qsizetype>(0, at - 1 - 96);
+    const QRegularExpressionMatch match = member.match(text.mid(from, at - 1 - from));
+    return match.hasMatch() && !secretName(match.captured(1));
+}
+
+// True where a secret found at [at, at + size) stands whole: no letter, digit or underscore
+// joined to it, and not the whole value of an ordinary JSON member.
+bool standsWhole(const QString& text, qsizetype at, qsizetype size) {
+    if (at > 0 && joins(text.at(at - 1)))
+        return false;
+    if (at + size < text.size() && joins(text.at(at + size)))
+        return false;
+    return !ordinaryJsonValue(text, at, size);
+}
+
+void maskWhole(QString& text, const QString& form) {
+    const Qt::CaseSensitivity sensitivity =
+        form.contains(u'%') ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (qsizetype at = text.indexOf(form, 0, sensitivity); at >= 0;
+         at = text.indexOf(form, at, sensitivity)) {
+        if (standsWhole(text, at, form.size())) {
+            text.replace(at, form.size(), kMask);
+            at += kMask.size();
+        } else {
+            at += form.size();
+        }
+    }
+}
+
 } // namespace
 
 QStringList secretsIn(const QString& text) {
@@ -159,8 +200,7 @@ QString maskSecrets(const QString& text, const QStringList& secrets) {
         if (secret.size() < 4 || secret == kMask)
             continue;
         for (const QString& form : formsOf(secret))
-            result.replace(form, kMask,
-                           form.contains(u'%') ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            maskWhole(result, form);
     }
     return result;
 }

@@ -12,8 +12,10 @@ namespace net {
 QStringList secretsIn(const QString& text);
 
 // The text with every secret replaced by "****": the values secretsIn finds, and each of those
-// and of the given secrets (four characters or more) wherever it appears as it is, JSON-escaped
-// once or more, percent-encoded or XML-escaped. A bearer token after "Bearer " is masked too.
+// and of the given secrets (four characters or more) where it stands whole, as it is,
+// JSON-escaped once or more, percent-encoded or XML-escaped: with no letter, digit or underscore
+// joined to it, and not as the whole value of a JSON member whose name holds no credential (data
+// that reads like a password stays). A bearer token after "Bearer " is masked too.
 QString maskSecrets(const QString& text, const QStringList& secrets = {});
 
 } // namespace net

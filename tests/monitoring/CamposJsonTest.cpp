@@ -60,7 +60,26 @@ TEST(CamposJsonTest, MasksCredentialMembersAndKnownSecrets) {
               R"({"token":"****","n":1})");
     EXPECT_EQ(monitoring::mascararSegredos("falhou com segredo-1234 aqui", {"segredo-1234"}),
               "falhou com **** aqui");
-    EXPECT_EQ(monitoring::mascararSegredos(R"({"a":"x\/y-seg"})", {"x/y-seg"}), R"({"a":"****"})");
+    EXPECT_EQ(monitoring::mascararSegredos(R"({"erro":"senha x\/y-seg recusada"})", {"x/y-seg"}),
+              R"({"erro":"senha **** recusada"})");
+}
+
+// A secret is masked where it stands whole; data that merely reads like it stays.
+TEST(CamposJsonTest, MaskingKeepsDataThatReadsLikeASecret) {
+    const struct {
+        const char* texto;
+        const char* esperado;
+    } casos[] = {
+        {R"({"bairro":"Centro","senha":"Centro"})", R"({"bairro":"Centro","senha":"****"})"},
+        {R"({\"bairro\":\"Centro\",\"password\":\"Centro\"})",
+         R"({\"bairro\":\"Centro\",\"password\":\"****\"})"},
+        {"CentroOeste e Centro_2 ficam; Centro sai", "CentroOeste e Centro_2 ficam; **** sai"},
+        {"grant_type=password&password=Centro&x=1", "grant_type=password&password=****&x=1"},
+        {R"({"rua":"Rua do Centro"})", R"({"rua":"Rua do ****"})"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(monitoring::mascararSegredos(caso.texto, {"Centro"}), caso.esperado)
+            << caso.texto;
 }
 
 TEST(LogIntegracaoTest, StatusTextsAndKindWords) {

@@ -30,7 +30,8 @@ TEST_P(PathfindTest, EnviaResolveTwiceThenCancelaMovesTheTripThroughItsStates) {
     EXPECT_EQ(pedidos[2].body, "{}");
     EXPECT_THAT(linhas(*m, Cor::Verde), ElementsAre("Carregamento de Pedidos confirmado"));
 
-    ASSERT_TRUE(m->acionar("Resolve"));
+    // A release still pending is not what Resolve aims at: the action fails until it is done.
+    EXPECT_FALSE(m->acionar("Resolve"));
     EXPECT_EQ(estado(), 2);
     EXPECT_EQ(linhas(*m, Cor::Destaque).last(),
               "Processo de Liberação Viagem pendente no Pathfind");

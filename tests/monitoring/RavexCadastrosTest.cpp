@@ -87,6 +87,15 @@ TEST_P(RavexCadastrosTest, EnviaPedidoSendsWhatRavexLacksInOrderAndRecordsTheOrd
     EXPECT_FALSE(textoDosRegistros().contains("rvx-token-1"));
 }
 
+// The order's gross weight is rounded as the decimal it reads as, not as its binary double.
+TEST_P(RavexCadastrosTest, TheOrdersGrossWeightRoundsAsTheDecimalItReadsAs) {
+    db::execute("UPDATE KORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1, MODO_EMBARQUE = NULL, "
+                "QUANTIDADE_PESO = 2.005 WHERE SEQUENCIAL_PEDIDO = 101 AND CODIGO_PRODUTO = 1");
+    auto m = pedido(101);
+    ASSERT_TRUE(m->acionar("Envia Pedido")) << textoDoLog(*m).toStdString();
+    EXPECT_THAT(corpo("/enviarPedido"), ::testing::HasSubstr(R"("pesoBruto":"2.01")"));
+}
+
 TEST_P(RavexCadastrosTest, RecordsThatCarryTheirIdsAreNotSentAgain) {
     // Client 901 and its type carry their ids; an existing record "E" stays as it is.
     insert("KORVA_VEN.PEDIDO_INTEGRACAO", {{"ID_PEDIDO_INTEGRACAO", 1},

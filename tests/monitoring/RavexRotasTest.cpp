@@ -27,6 +27,21 @@ class RavexRotasTest : public RavexFixture {
                     .toInt(),
                 contar("KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")};
     }
+    void definirPonteiro(const QDateTime& momento) {
+        db::execute("UPDATE KORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :p "
+                    "WHERE NOME_RECURSO = 'obterRotas'",
+                    {{"p", momento.toString("dd/MM/yyyy HH:mm:ss")}});
+    }
+    static std::string dataRavex(const QDateTime& momento) {
+        return momento.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString() + "Z";
+    }
+    std::vector<peers::RecordedRequest> pedidosDeRotas() {
+        std::vector<peers::RecordedRequest> rotas;
+        for (const peers::RecordedRequest& r : servico.requests())
+            if (r.path == "/obterRotas")
+                rotas.push_back(r);
+        return rotas;
+    }
     QString ponteiro() {
         return coluna("SELECT PONTEIRO_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_RECURSO "
                       "WHERE NOME_RECURSO = 'obterRotas'")
@@ -84,23 +99,133 @@ TEST_P(RavexRotasTest, ARouteBecomesARomaneioWithItsOrdersAndAHyphenMatchesABlan
     EXPECT_FALSE(ponteiro().isEmpty());
 }
 
-TEST_P(RavexRotasTest, AnEmptyWindowIsRecordedAndTheNextWindowStartsThere) {
-    db::execute("UPDATE KORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = "
-                "'01/03/2024 08:00:00' WHERE NOME_RECURSO = 'obterRotas'");
+// The walk asks for each day from the pointer up to the present; the last window, whose end is
+// ahead, moves the pointer to the time it was asked for.
+TEST_P(RavexRotasTest, TheCollectionWalksTheDaysFromThePointerUpToThePresent) {
+    const QDateTime agora = QDateTime::currentDateTime();
+    QDateTime desde = agora.addDays(-3).addSecs(-3600);
+    desde.setTime(QTime(desde.time().hour(), desde.time().minute(), desde.time().second()));
+    definirPonteiro(desde);
     auto m = coleta();
     ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
-    const peers::RecordedRequest pedido = servico.requests().back();
-    EXPECT_EQ(pedido.param("pDataInicial"), "2024-03-01T08:00:00.000Z");
-    EXPECT_EQ(pedido.param("pDataFinal"), "2024-03-02T08:00:00.000Z");
-    EXPECT_THAT(linhas(*m, Cor::Destaque), ElementsAre("Nenhuma Roteirização Disponível..."));
+    const auto pedidos = pedidosDeRotas();
+    ASSERT_EQ(pedidos.size(), 4u);
+    for (std::size_t i = 0; i < pedidos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pedidos[i].param("pDataInicial"), dataRavex(desde.addDays(qint64(i))));
+        EXPECT_EQ(pedidos[i].param("pDataFinal"), dataRavex(desde.addDays(qint64(i) + 1)));
+    }
+    EXPECT_EQ(linhas(*m, Cor::Destaque).size(), 4);
     EXPECT_EQ(identificadores().constLast(), "Rotas finalizada e Concluído INCLUSÃO");
-    const QString depois = ponteiro();
-    EXPECT_NE(depois, "01/03/2024 08:00:00");
+    const QDateTime depois = QDateTime::fromString(ponteiro(), "dd/MM/yyyy HH:mm:ss");
+    EXPECT_GE(depois, agora.addSecs(-1));
+    EXPECT_LT(depois, desde.addDays(4));
+}
 
+// A run asks for a month of days at most and goes on from there the next time.
+TEST_P(RavexRotasTest, AnOldPointerIsCaughtUpAMonthPerRun) {
+    definirPonteiro(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    EXPECT_EQ(pedidosDeRotas().size(), 31u);
+    EXPECT_EQ(pedidosDeRotas().front().param("pDataInicial"), "2024-03-01T08:00:00.000Z");
+    EXPECT_EQ(ponteiro(), "01/04/2024 08:00:00");
+    EXPECT_EQ(linhas(*m, Cor::Destaque).constLast(),
+              "Coleta limitada a 31 janelas de um dia; a próxima continua de 01/04/2024 08:00.");
+    servico.clearRequests();
     ASSERT_TRUE(m->acionar("Processa Retorno"));
-    const QDateTime inicio = QDateTime::fromString(depois, "dd/MM/yyyy HH:mm:ss");
-    EXPECT_EQ(servico.requests().back().param("pDataInicial"),
-              inicio.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString() + "Z");
+    EXPECT_EQ(pedidosDeRotas().front().param("pDataInicial"), "2024-04-01T08:00:00.000Z");
+}
+
+// A window that was not read (a refusal, a deep answer) leaves the pointer where it was: the
+// same days are asked for again.
+TEST_P(RavexRotasTest, AFailedWindowKeepsThePointer) {
+    definirPonteiro(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    for (const peers::Falha falha : {peers::Falha::Erro500, peers::Falha::Profunda}) {
+        servico.setFalha("obterRotas", falha);
+        auto m = coleta();
+        EXPECT_FALSE(m->acionar("Processa Retorno"));
+        EXPECT_EQ(ponteiro(), "01/03/2024 08:00:00");
+        EXPECT_TRUE(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                           "ORDER BY ID_INTEGRACAO_LOG DESC")
+                        .toString()
+                        .startsWith("Integração Pendente"));
+    }
+}
+
+// A route answered again after it was collected is passed over, and the routes after it are
+// collected.
+TEST_P(RavexRotasTest, ARouteCollectedBeforeIsPassedOver) {
+    const std::string primeira =
+        rota("RT-1", "ABC 1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})");
+    servico.setRotas("[" + primeira + "]");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    const QString romaneio = QString::number(m->romaneiosColetados().value(0).first);
+    servico.setRotas(
+        "[" + primeira + "," +
+        rota("RT-2", "ABC 1D23", R"({"pedido":{"numero":104},"ordemCarregamento":1})") + "]");
+    const QList<int> antes = linhasDaColeta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    EXPECT_THAT(linhas(*m, Cor::Destaque),
+                ::testing::Contains("Rota RT-1 já coletada no romaneio " + romaneio +
+                                    "; passada adiante."));
+    EXPECT_THAT(linhas(*m, Cor::Verde).constLast(), "Roteirização id: RT-2 concluída...");
+    const QList<int> depois = linhasDaColeta();
+    EXPECT_EQ(depois[1], antes[1] + 1);
+    EXPECT_EQ(depois[4], antes[4]);
+}
+
+// A number out of its range rejects its route whole, as a refused order does.
+TEST_P(RavexRotasTest, ANumberOutOfRangeRejectsItsRoute) {
+    const auto item = [](const std::string& numero, const std::string& ordem) {
+        return R"({"pedido":{"numero":)" + numero + R"(},"ordemCarregamento":)" + ordem + "}";
+    };
+    const auto comDistancia = [](const std::string& metros) {
+        return R"([{"id":"RT-1","veiculo":{"placa":"ABC 1D23"},"distanciaAjustadaemMetros":)" +
+               metros + R"(,"itens":[{"pedido":{"numero":103},"ordemCarregamento":1}]}])";
+    };
+    const struct {
+        std::string rotas;
+        const char* linha;
+    } casos[] = {
+        {"[" + rota("RT-1", "ABC 1D23", item("476.9", "1")) + "]",
+         "Número de pedido inválido: 476.9"},
+        {"[" + rota("RT-1", "ABC 1D23", item(R"("4.79e2")", "1")) + "]",
+         "Número de pedido inválido: 4.79e2"},
+        {"[" + rota("RT-1", "ABC 1D23", item("-103", "1")) + "]",
+         "Número de pedido inválido: -103"},
+        {"[" + rota("RT-1", "ABC 1D23", item("103", "1e20")) + "]",
+         "Ordem de carregamento inválida: 1e+20"},
+        {"[" + rota("RT-1", "ABC 1D23", item("103", "99999999999")) + "]",
+         "Ordem de carregamento inválida: 99999999999"},
+        {"[" + rota("RT-1", "ABC 1D23", item("103", "-1")) + "]",
+         "Ordem de carregamento inválida: -1"},
+        {comDistancia(R"("nan")"), "Distância inválida: nan"},
+        {comDistancia("1e300"), "Distância inválida: 1e+300"},
+        {comDistancia("-5000"), "Distância inválida: -5000"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        servico.setRotas(caso.rotas);
+        const QList<int> antes = linhasDaColeta();
+        const QStringList registros = identificadores();
+        auto m = coleta();
+        EXPECT_FALSE(m->acionar("Processa Retorno"));
+        EXPECT_THAT(linhas(*m, Cor::Vermelho), ElementsAre(caso.linha));
+        const QList<int> depois = linhasDaColeta();
+        EXPECT_EQ(depois.mid(0, 4), antes.mid(0, 4));
+        EXPECT_EQ(depois[4], antes[4] + 1);
+        EXPECT_EQ(coluna("SELECT DESCRICAO_INCONSISTENCIA FROM "
+                         "KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS ORDER BY ID_INCONSISTENCIA DESC")
+                      .toString(),
+                  QString::fromUtf8(caso.linha));
+        EXPECT_EQ(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                         "ORDER BY ID_INTEGRACAO_LOG DESC")
+                      .toString(),
+                  "Integração Pendente (Falha)");
+        EXPECT_TRUE(ponteiro().isEmpty());
+    }
 }
 
 TEST_P(RavexRotasTest, ARejectedOrderRollsItsRouteBackAndStopsTheCollection) {

@@ -1,8 +1,10 @@
 #include "TrafegusFixture.h"
 #include "monitoring/ViagemTrafegus.h"
+#include "peers/RestPeer.h"
 
 #include <QTimeZone>
 #include <gmock/gmock.h>
+#include <map>
 
 using monitoring::Cor;
 using monitoring::Json;
@@ -112,6 +114,49 @@ TEST_P(TrafegusTest, KnownVehicleDriverAndCarrierAreFoundAndNotCreated) {
     EXPECT_EQ(estado(), 2);
 }
 
+// A look-up answering a code that is no number ends the action without a found line.
+TEST_P(TrafegusTest, AnInvalidFoundCodeEndsTheActionWithoutAFoundLine) {
+    servico.enqueue(peers::jsonAnswer(200, Json{{"codigo", "12x"}}));
+    const int equipamentos =
+        coluna("SELECT COUNT(*) FROM KORVA_FRO.EQUIPAMENTO WHERE ID_INTEGRACAO_TRAFEGUS IS NULL")
+            .toInt();
+    auto m = novo();
+    EXPECT_FALSE(m->acionar("Envia"));
+    EXPECT_THAT(linhas(*m, Cor::Verde), ElementsAre());
+    EXPECT_THAT(linhas(*m, Cor::Vermelho),
+                ElementsAre("Atenção! Falha na Busca de Veículo - Código Trafegus inválido: 12x"));
+    EXPECT_EQ(
+        coluna("SELECT COUNT(*) FROM KORVA_FRO.EQUIPAMENTO WHERE ID_INTEGRACAO_TRAFEGUS IS NULL")
+            .toInt(),
+        equipamentos);
+    EXPECT_EQ(estado(), 0);
+}
+
+// A creation Trafegus applied but whose answer was lost is found by the next run's look-up:
+// nothing is created twice.
+TEST_P(TrafegusTest, ACreationWhoseAnswerWasLostIsFoundByTheNextLookUp) {
+    for (const char* criacao :
+         {"EnviarVeiculo", "EnviarMotorista", "EnviarAjudante", "EnviarTransportador"})
+        servico.setFalha(criacao, peers::Falha::Perdida);
+    int execucoes = 0;
+    while (estado() != 2 && execucoes < 6) {
+        ++execucoes;
+        auto m = novo();
+        m->acionar("Envia");
+    }
+    EXPECT_EQ(estado(), 2);
+    std::map<std::string, int> envios;
+    for (const peers::RecordedRequest& r : servico.requests())
+        if (r.method == "POST")
+            ++envios[r.path];
+    EXPECT_EQ(envios["/EnviarVeiculo"], 1);
+    EXPECT_EQ(envios["/EnviarMotorista"], 1);
+    EXPECT_LE(envios["/EnviarAjudante"], 1);
+    EXPECT_EQ(envios["/EnviarTransportador"], 1);
+    EXPECT_EQ(coluna("SELECT ID_INTEGRACAO_TRAFEGUS FROM KORVA_FRO.EQUIPAMENTO").toLongLong(),
+              servico.codigoDe("veiculo", "ABC1D23"));
+}
+
 // The assistant sent is one that has a document: never a look-up with an empty one.
 TEST_P(TrafegusTest, OnlyAnAssistantWithADocumentIsLookedUp) {
     const struct {
@@ -158,7 +203,8 @@ TEST_P(TrafegusTest, ARefusedCreationEndsTheChainBeforeTheInsert) {
         servico.esquecerCadastros();
         servico.recusar(caso.operacao);
         auto m = novo();
-        EXPECT_FALSE(m->acionar("Envia"));
+        // A refused assistant leaves the trip effected: the action reached its aim.
+        EXPECT_EQ(m->acionar("Envia"), !caso.encerra);
         servico.recusar(caso.operacao, false);
         EXPECT_THAT(linhas(*m, Cor::Vermelho),
                     Contains(R"(Falha! [{"mensagem":"Recusado pelo simulador"}])"));
@@ -382,6 +428,16 @@ TEST_P(TrafegusTest, TheTripBodyHoldsEveryMemberInOrder) {
     Json enviado = corpoDaViagem();
     EXPECT_EQ(enviado["viagem"][0]["documento_transportador"], "44555666000177");
     EXPECT_EQ(enviado["viagem"][0].size(), esperado["viagem"][0].size());
+}
+
+// An order without a loading order is the last stop on either backend: the same manifest sends
+// the same trip.
+TEST_P(TrafegusTest, AnOrderWithoutALoadingOrderIsTheLastStop) {
+    const QDateTime agora(QDate(2024, 5, 1), QTime(8, 30), QTimeZone(-3 * 3600));
+    db::execute("UPDATE KORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = NULL "
+                "WHERE SEQUENCIAL_PEDIDO = 102");
+    const Json viagem = monitoring::corpoViagemTrafegus(1, 10, "", agora)["viagem"][0];
+    EXPECT_EQ(viagem["destino"]["vloc_descricao"], "MERCADO SAO JOAO");
 }
 
 TEST(TrafegusEnderecoTest, StreetAndNumberFitFiftyCharacters) {
