@@ -743,5 +743,9 @@
         <source>Atenção, viagem não enviada: nada a cancelar.</source>
         <translation>Attention, trip not sent: nothing to cancel.</translation>
     </message>
+    <message>
+        <source> O resultado é desconhecido: o serviço pode ter aplicado o pedido; confira no serviço antes de enviar de novo.</source>
+        <translation> The outcome is unknown: the service may have applied the request; check in the service before sending it again.</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,9 @@
         <source>Atenção, viagem não enviada: nada a cancelar.</source>
         <translation>Atención, viaje no enviado: nada que cancelar.</translation>
     </message>
+    <message>
+        <source> O resultado é desconhecido: o serviço pode ter aplicado o pedido; confira no serviço antes de enviar de novo.</source>
+        <translation> El resultado es desconocido: el servicio puede haber aplicado el pedido; compruébelo en el servicio antes de enviarlo de nuevo.</translation>
+    </message>
 </context>
 </TS>

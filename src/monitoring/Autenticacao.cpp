@@ -89,6 +89,7 @@ void MonitoramentoViagens::falhar(int statusCode, const QString& envio,
     vStatusCode = statusCode;
     vJsonEnvio = envio;
     vIdentificador = identificador;
+    linhaDaFalha_ = linha;
     exibirLog(linha, Cor::Vermelho);
     throw OperacaoAbortada();
 }

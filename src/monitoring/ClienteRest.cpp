@@ -60,6 +60,19 @@ net::HttpRequest ClienteRest::montar(const RequisicaoServico& requisicao, bool a
     return pedido;
 }
 
+namespace {
+
+// A request that changes something and got no answer in time may have been applied: the failure
+// says so, for the operator to check before sending it again.
+QString desfechoDesconhecido(const net::HttpRequest& pedido, const net::HttpResponse& http) {
+    if (!http.timedOut || pedido.method == "GET")
+        return {};
+    return tr(" O resultado é desconhecido: o serviço pode ter aplicado o pedido; "
+              "confira no serviço antes de enviar de novo.");
+}
+
+} // namespace
+
 RespostaServico ClienteRest::enviar(const net::HttpRequest& pedido) {
     RespostaServico resposta;
     if (!pedido.url.isValid() || pedido.url.scheme().isEmpty() || pedido.url.host().isEmpty()) {
@@ -70,7 +83,7 @@ RespostaServico ClienteRest::enviar(const net::HttpRequest& pedido) {
     resposta.statusCode = http.status;
     resposta.texto = http.text();
     if (!http.transportError.isEmpty())
-        resposta.falha = http.transportError;
+        resposta.falha = http.transportError + desfechoDesconhecido(pedido, http);
     else if (http.status == 500)
         resposta.falha = http.failure();
     else if (shell::aninhamentoJsonExcede(resposta.texto.toUtf8()))

@@ -129,6 +129,7 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
+    linhaDaFalha_.clear();
     falhou_ = false;
     const QString letra = layoutIntegracao();
     const bool comEstado = !estadosAlvo(letra, rotulo, 0).isEmpty();
@@ -144,10 +145,11 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     return estadosAlvo(letra, rotulo, antes).contains(depois) && (depois != antes || !falhou_);
 }
 
-// The error that ended the action: in the log, and recorded with the failed exchange.
+// The error that ended the action: in the log, and recorded with the failed exchange (the
+// failure line that aborted it, which holds the answer or what went wrong, else the error).
 void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
-    vJsonRetorno = texto;
-    exibirLog(vJsonRetorno, Cor::Preto);
+    exibirLog(texto, Cor::Preto);
+    vJsonRetorno = linhaDaFalha_.isEmpty() ? texto : linhaDaFalha_;
     falhou_ = true;
     // A failed exchange whose answer carried a success code is not recorded as concluded.
     const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;

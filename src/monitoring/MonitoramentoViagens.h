@@ -255,6 +255,7 @@ class MonitoramentoViagens {
     TrocaRavex trocarRavex(int idApi, const QString& recurso, const EnvioRavex& envio);
     bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
                     const QString& texto);
+    void registrarFalhaRavex(const QString& linha);
     bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
                        const std::function<void()>& gravar);
     void openQuerys(const QString& vProcesso);
@@ -304,6 +305,7 @@ class MonitoramentoViagens {
     QString enderecoRecurso_; // its address
     int estadoValidado_ = 0;  // the romaneio's state read by the validation
     bool falhou_ = false;     // a failure line was written during the action
+    QString linhaDaFalha_;    // the failure line that aborted the action
 };
 
 } // namespace monitoring

@@ -217,7 +217,8 @@ TEST_P(FalhasTest, EachFaultEndsTheActionWithItsRecord) {
         EXPECT_EQ(q.value(0).toString(), "Processo de Liberação de Viagem Pendente INCLUSÃO");
         EXPECT_EQ(q.value(1).toString(), caso.situacao);
         EXPECT_EQ(q.value(2).toString(), "Apenas url: " + url + "/consultaliberacaoViagem/R-77");
-        EXPECT_EQ(q.value(3).toString(), "Operation aborted");
+        // The row keeps what the failure line said, not the bare abort.
+        EXPECT_EQ(q.value(3).toString(), vermelhas[0]);
     }
 }
 

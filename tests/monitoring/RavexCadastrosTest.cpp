@@ -87,6 +87,21 @@ TEST_P(RavexCadastrosTest, EnviaPedidoSendsWhatRavexLacksInOrderAndRecordsTheOrd
     EXPECT_FALSE(textoDosRegistros().contains("rvx-token-1"));
 }
 
+// An order Ravex may have taken without its answer arriving: the line and the failure row say
+// the outcome is unknown, and the order keeps no id.
+TEST_P(RavexCadastrosTest, AnOrderWhoseAnswerWasLostIsRecordedAsUnknown) {
+    servico.setFalha("enviarPedido", peers::Falha::Perdida);
+    auto m = pedido(101);
+    EXPECT_FALSE(m->acionar("Envia Pedido"));
+    const QString desconhecido = "O resultado é desconhecido";
+    EXPECT_TRUE(textoDoLog(*m).contains(desconhecido)) << textoDoLog(*m).toStdString();
+    EXPECT_TRUE(coluna("SELECT JSON_RETORNO FROM KORVA_MAT.INTEGRACAO_LOG "
+                       "ORDER BY ID_INTEGRACAO_LOG DESC")
+                    .toString()
+                    .contains(desconhecido));
+    EXPECT_TRUE(idRavex("KORVA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 101").isNull());
+}
+
 // The order's gross weight is rounded as the decimal it reads as, not as its binary double.
 TEST_P(RavexCadastrosTest, TheOrdersGrossWeightRoundsAsTheDecimalItReadsAs) {
     db::execute("UPDATE KORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1, MODO_EMBARQUE = NULL, "
