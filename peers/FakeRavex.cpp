@@ -166,7 +166,7 @@ ScriptedAnswer FakeRavex::criar(const std::string& operacao, const std::string& 
     if (operacao == "enviarViagemFaturada")
         viagens_[corpo.value("identificador", "")] = id;
     if (operacao == "enviarEntregas")
-        entregas_.insert(primeiro(resto) + "/" + corpo.value("pontoReferenciaId", ""));
+        entregas_[primeiro(resto) + "/" + corpo.value("pontoReferenciaId", "")] = id;
     if (semId_.count(operacao))
         return envelope(200, true, nullptr, "Registro incluído");
     return envelope(200, true, id, "Registro incluído");
@@ -187,9 +187,11 @@ ScriptedAnswer FakeRavex::localizar(const std::string& operacao, const std::stri
         return envelope(200, true, Json{{"viagemId", v->second}}, "Viagem encontrada");
     }
     if (operacao == "localizarEntrega") {
-        if (!entregas_.count(resto))
+        const auto e = entregas_.find(resto);
+        if (e == entregas_.end())
             return naoEncontrado("Entrega não encontrada");
-        return envelope(200, true, Json{{"entrega", resto}}, "Entrega encontrada");
+        return envelope(200, true, Json{{"entrega", resto}, {"entregaId", e->second}},
+                        "Entrega encontrada");
     }
     return naoEncontrado("operação desconhecida");
 }

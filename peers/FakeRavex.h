@@ -18,8 +18,10 @@ namespace peers {
 //        /enviarViagemFaturada, /enviarEntregas/VIAGEM, /enviarNotasFiscais/VIAGEM/ENTREGA,
 //        /enviarItensNotasFiscais/VIAGEM/ENTREGA/NOTA   a JSON object -> the new id in "data"
 //   GET  /localizarTransportadora/DOC                  {"success":true,"id":N} or 404
-//   GET  /localizarViagemFaturadaIdentificador/ROMANEIO  a trip sent and not cancelled, or 404
-//   GET  /localizarEntrega/VIAGEM/PONTO                a delivery sent to that trip, or 404
+//   GET  /localizarViagemFaturadaIdentificador/ROMANEIO  a trip sent and not cancelled (its id
+//        in "viagemId"), or 404
+//   GET  /localizarEntrega/VIAGEM/PONTO                a delivery sent to that trip (its id in
+//        "entregaId"), or 404
 //   PUT  /cancelarViagemFaturada/VIAGEM               {"motivoId": N}; 404 for an unknown trip
 //   GET  /obterRotas?pDataInicial=..&pDataFinal=..    the planned routes (setRotas) whose
 //        "planejadaEm" falls in the window (those without one always): {"id","data":[routes]}
@@ -66,8 +68,8 @@ class FakeRavex : public FakeHttpPeer {
     std::map<std::string, Falha> falhas_;
     std::map<std::string, long> transportadoras_;
     std::map<std::string, std::vector<std::string>> ids_;
-    std::map<std::string, std::string> viagens_; // romaneio -> trip id, while not cancelled
-    std::set<std::string> entregas_;             // "trip/reference point"
+    std::map<std::string, std::string> viagens_;  // romaneio -> trip id, while not cancelled
+    std::map<std::string, std::string> entregas_; // "trip/reference point" -> delivery id
     std::string rotas_ = "[]";
 };
 

@@ -747,5 +747,13 @@
         <source> O resultado é desconhecido: o serviço pode ter aplicado o pedido; confira no serviço antes de enviar de novo.</source>
         <translation> The outcome is unknown: the service may have applied the request; check in the service before sending it again.</translation>
     </message>
+    <message>
+        <source>Atenção! Viagem Faturada encontrada no Ravex sem id, verifique no console de integração</source>
+        <translation>Attention! Billed trip found in Ravex without an id, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Entrega encontrada no Ravex sem id, verifique no console de integração</source>
+        <translation>Attention! Delivery found in Ravex without an id, check the integration console</translation>
+    </message>
 </context>
 </TS>

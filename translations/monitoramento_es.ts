@@ -747,5 +747,13 @@
         <source> O resultado é desconhecido: o serviço pode ter aplicado o pedido; confira no serviço antes de enviar de novo.</source>
         <translation> El resultado es desconocido: el servicio puede haber aplicado el pedido; compruébelo en el servicio antes de enviarlo de nuevo.</translation>
     </message>
+    <message>
+        <source>Atenção! Viagem Faturada encontrada no Ravex sem id, verifique no console de integração</source>
+        <translation>¡Atención! Viaje facturado encontrado en Ravex sin id, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Entrega encontrada no Ravex sem id, verifique no console de integração</source>
+        <translation>¡Atención! Entrega encontrada en Ravex sin id, verifique en la consola de integración</translation>
+    </message>
 </context>
 </TS>

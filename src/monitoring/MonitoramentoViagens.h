@@ -256,6 +256,7 @@ class MonitoramentoViagens {
     bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
                     const QString& texto);
     void registrarFalhaRavex(const QString& linha);
+    bool localizadoSemId(const QString& linha);
     bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
                        const std::function<void()>& gravar);
     void openQuerys(const QString& vProcesso);
@@ -306,6 +307,7 @@ class MonitoramentoViagens {
     int estadoValidado_ = 0;  // the romaneio's state read by the validation
     bool falhou_ = false;     // a failure line was written during the action
     QString linhaDaFalha_;    // the failure line that aborted the action
+    QString idLocalizado_;    // the id of the Ravex trip or delivery the last look-up found
 };
 
 } // namespace monitoring

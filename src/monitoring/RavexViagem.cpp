@@ -54,6 +54,8 @@ void MonitoramentoViagens::enviarViagemRavex(int idApi) {
         throw shell::Erro(tr("Atenção, romaneio %1 sem viagem faturada para enviar.").arg(chave()));
     if (!localizarViagemFaturadaIdentificador(idApi, "localizarViagemFaturadaIdentificador"))
         return;
+    if (!idLocalizado_.isEmpty())
+        openQuerys("MonitoramentoRavex");
     if (semId(d.viagem.field("id_monitoramento"))) {
         if (!enviarViagemFaturada(idApi, "enviarViagemFaturada"))
             return;
@@ -79,7 +81,8 @@ bool MonitoramentoViagens::enviarEntregasRavex(int idApi) {
         if (!localizarEntrega(idApi, "localizarEntrega"))
             return false;
         exibirLog(tr("Enviando Entrega"), Cor::Preto);
-        if (semId(entregas.field("id_entrega_monitoramento")) && !vErro) {
+        if (semId(entregas.field("id_entrega_monitoramento")) && idLocalizado_.isEmpty() &&
+            !vErro) {
             exibirLog(tr("Entrega do pedido: ") + pedido, Cor::Preto);
             if (!enviarEntrega(idApi, "enviarEntregas"))
                 return false;
@@ -139,6 +142,23 @@ bool MonitoramentoViagens::enviarItensDaNota(int idApi, bool aposEnvio) {
     return true;
 }
 
+namespace {
+
+// The id of a record a look-up found: its member `membro` in the answer, else its "id".
+QString idDoLocalizado(const RespostaServico& resposta, const char* membro) {
+    const QString id = getCamposJsonString(resposta.texto, membro);
+    return id.isEmpty() ? getCamposJsonString(resposta.texto, "id") : id;
+}
+
+} // namespace
+
+// A record found without an id cannot be told from a new one: the action stops there.
+bool MonitoramentoViagens::localizadoSemId(const QString& linha) {
+    vErro = true;
+    exibirLog(linha, Cor::Vermelho);
+    return false;
+}
+
 bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const QString& recurso) {
     const QString identificador = ravex_->viagem.field("identificador").toString();
     EnvioRavex envio;
@@ -152,11 +172,18 @@ bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const
     envio.exigeId = false;
     envio.recursoSemAbortar = true;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
+    idLocalizado_.clear();
     if (naoEncontrado(troca)) {
         exibirLog(tr("Viagem Faturada não encontrada"), Cor::Destaque);
         return true;
     }
+    // A trip found is the trip of the romaneio: its id is kept, so that it is not sent twice.
+    idLocalizado_ = idDoLocalizado(troca.resposta, "viagemId");
+    if (troca.sucesso && idLocalizado_.isEmpty())
+        return localizadoSemId(tr("Atenção! Viagem Faturada encontrada no Ravex sem id, "
+                                  "verifique no console de integração"));
     if (!concluirRavex(envio, troca, [&] {
+            gravarIdRavex(RegistroRavex::Viagem, qint64(vSequencialRomaneio), idLocalizado_);
             gravarLogIntegracao(recurso, 0, "Localiza Viagem Faturada", troca.resposta.texto,
                                 troca.envio, identificador, troca.resposta.statusCode, idApi);
         }))
@@ -196,11 +223,18 @@ bool MonitoramentoViagens::localizarEntrega(int idApi, const QString& recurso) {
     envio.exigeId = false;
     envio.recursoSemAbortar = true;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
+    idLocalizado_.clear();
     if (naoEncontrado(troca)) {
         exibirLog(tr("Entrega não encontrada"), Cor::Destaque);
         return true;
     }
+    // A delivery found is kept with its order, so that it is not sent twice.
+    idLocalizado_ = idDoLocalizado(troca.resposta, "entregaId");
+    if (troca.sucesso && idLocalizado_.isEmpty())
+        return localizadoSemId(tr("Atenção! Entrega encontrada no Ravex sem id, verifique no "
+                                  "console de integração"));
     if (!concluirRavex(envio, troca, [&] {
+            gravarIdRavex(RegistroRavex::Entrega, qint64(vSequencialPedido), idLocalizado_);
             gravarLogIntegracao(recurso, 0, "Localiza Entrega", troca.resposta.texto, troca.envio,
                                 d.viagem.field("identificador").toString(),
                                 troca.resposta.statusCode, idApi);

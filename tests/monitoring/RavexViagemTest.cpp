@@ -186,4 +186,26 @@ TEST_P(RavexViagemTest, ARefusedInvoiceEndsTheActionAndKeepsWhatWasSent) {
     EXPECT_EQ(textoDoLog(*m).split('\n').constLast(), "Operation aborted");
 }
 
+// A trip or delivery Ravex took without its answer arriving is located by the next "Envia": it
+// is sent once, and its id is kept then.
+TEST_P(RavexViagemTest, ATripOrDeliveryWhoseAnswerWasLostIsLocatedAndNotSentTwice) {
+    const std::pair<const char*, std::size_t> casos[] = {{"enviarViagemFaturada", 1},
+                                                         {"enviarEntregas", 2}};
+    for (const auto& [operacao, enviados] : casos) {
+        SCOPED_TRACE(operacao);
+        const std::size_t antes = servico.idsDe(operacao).size();
+        servico.setFalha(operacao, peers::Falha::Perdida);
+        auto m = novo();
+        EXPECT_FALSE(m->acionar("Envia"));
+        servico.setFalha(operacao, peers::Falha::Nenhuma);
+        auto outra = novo();
+        ASSERT_TRUE(outra->acionar("Envia")) << textoDoLog(*outra).toStdString();
+        EXPECT_EQ(servico.idsDe(operacao).size(), antes + enviados);
+        EXPECT_EQ(coluna("SELECT ID_VIAGEM_MONITORAMENTO FROM KORVA_VEN.ROMANEIO").toString(),
+                  QString::fromStdString(servico.idsDe("enviarViagemFaturada").back()));
+        pessoa.answers.enqueue(true);
+        ASSERT_TRUE(outra->acionar("Cancela")) << textoDoLog(*outra).toStdString();
+    }
+}
+
 } // namespace

@@ -157,6 +157,37 @@ TEST_P(TrafegusTest, ACreationWhoseAnswerWasLostIsFoundByTheNextLookUp) {
               servico.codigoDe("veiculo", "ABC1D23"));
 }
 
+// Each operation of "Envia" failing each way a peer fails: the action fails, the manifest keeps
+// its state, the failure is recorded, and no table but the integration log changes its rows.
+TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) {
+    const char* const operacoes[] = {
+        "BuscarVeiculo",       "EnviarVeiculo",       "BuscarMotorista", "EnviarMotorista",
+        "BuscarTransportador", "EnviarTransportador", "InserirViagem"};
+    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
+                                   peers::Falha::Profunda, peers::Falha::Perdida};
+    const QString log = "KORVA_MAT.INTEGRACAO_LOG";
+    for (const char* operacao : operacoes)
+        for (const peers::Falha falha : falhas) {
+            SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
+            estado(0);
+            servico.esquecerCadastros();
+            servico.setFalha(operacao, falha);
+            QMap<QString, int> antes = rowsOfEveryTable();
+            auto m = novo();
+            EXPECT_FALSE(m->acionar("Envia"));
+            servico.setFalha(operacao, peers::Falha::Nenhuma);
+            EXPECT_EQ(estado(), 0);
+            EXPECT_FALSE(linhas(*m, Cor::Vermelho).isEmpty());
+            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                             "ORDER BY ID_INTEGRACAO_LOG DESC")
+                          .toInt(),
+                      1);
+            QMap<QString, int> depois = rowsOfEveryTable();
+            EXPECT_GT(depois.take(log), antes.take(log));
+            EXPECT_EQ(depois, antes);
+        }
+}
+
 // The assistant sent is one that has a document: never a look-up with an empty one.
 TEST_P(TrafegusTest, OnlyAnAssistantWithADocumentIsLookedUp) {
     const struct {

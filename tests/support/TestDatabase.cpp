@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
+#include "devdb/SchemaModel.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -161,6 +162,16 @@ int DatabaseTest::count(const QString& table, const QString& where) {
     if (!where.isEmpty())
         sql += " WHERE " + where;
     return db::scalar(sql).toInt();
+}
+
+QMap<QString, int> DatabaseTest::rowsOfEveryTable() {
+    const devdb::Backends outra =
+        backend() == Backend::Sqlite ? devdb::Backends::PostgresOnly : devdb::Backends::SqliteOnly;
+    QMap<QString, int> rows;
+    for (const devdb::Table& table : devdb::hostSchema().tables)
+        if (table.backends != outra)
+            rows.insert(table.qualifiedName(), count(table.qualifiedName()));
+    return rows;
 }
 
 } // namespace testsupport

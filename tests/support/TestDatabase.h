@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ class DatabaseTest : public ::testing::TestWithParam<Backend> {
     // Fixture helpers.
     void insert(const QString& table, const QVariantMap& values);
     int count(const QString& table, const QString& where = {});
+    // The rows of every table of the host's schema on this backend, by qualified name.
+    QMap<QString, int> rowsOfEveryTable();
 
   private:
     QString url_;
