@@ -87,6 +87,45 @@ TEST_P(RavexCadastrosTest, EnviaPedidoSendsWhatRavexLacksInOrderAndRecordsTheOrd
     EXPECT_FALSE(textoDosRegistros().contains("rvx-token-1"));
 }
 
+// Each operation of "Envia Pedido" failing each way a peer fails: the action fails, the failure
+// is recorded, and no table but the integration log changes its rows.
+TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChangesNoRows) {
+    const char* const operacoes[] = {"enviarGrupoReferencia", "enviarPontoReferencia",
+                                     "enviarProdutos", "enviarPedido", "enviarItensPedido"};
+    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
+                                   peers::Falha::Profunda, peers::Falha::Perdida};
+    const QString log = "KORVA_MAT.INTEGRACAO_LOG";
+    for (const char* operacao : operacoes)
+        for (const peers::Falha falha : falhas) {
+            SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
+            // The ids the simulator gave in the row before (numbers; the fixture's have a dash).
+            for (const char* tabela :
+                 {"KORVA_FIN.TIPO_CLIENTE", "KORVA_FIN.CLIENTE", "KORVA_VEN.PRODUTO",
+                  "KORVA_VEN.PEDIDO", "KORVA_VEN.ITEM_PEDIDO"})
+                db::execute(QString("UPDATE %1 SET ID_INTEGRACAO_RAVEX = NULL "
+                                    "WHERE ID_INTEGRACAO_RAVEX NOT LIKE '%-%'")
+                                .arg(tabela));
+            servico.setFalha(operacao, falha);
+            QMap<QString, int> antes = rowsOfEveryTable();
+            auto m = pedido(101);
+            EXPECT_FALSE(m->acionar("Envia Pedido"));
+            servico.setFalha(operacao, peers::Falha::Nenhuma);
+            // An item Ravex refuses (an answer that is no envelope reads as one) ends the send
+            // without a line of its own: the failure row tells it.
+            const bool semLinha =
+                std::string(operacao) == "enviarItensPedido" && falha == peers::Falha::NaoJson;
+            EXPECT_NE(linhas(*m, Cor::Vermelho).isEmpty(), !semLinha)
+                << textoDoLog(*m).toStdString();
+            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                             "ORDER BY ID_INTEGRACAO_LOG DESC")
+                          .toInt(),
+                      1);
+            QMap<QString, int> depois = rowsOfEveryTable();
+            EXPECT_GT(depois.take(log), antes.take(log));
+            EXPECT_EQ(depois, antes);
+        }
+}
+
 // An order Ravex may have taken without its answer arriving: the line and the failure row say
 // the outcome is unknown, and the order keeps no id.
 TEST_P(RavexCadastrosTest, AnOrderWhoseAnswerWasLostIsRecordedAsUnknown) {
