@@ -222,6 +222,24 @@ TEST_P(FalhasTest, EachFaultEndsTheActionWithItsRecord) {
     }
 }
 
+// A release Pathfind may have applied without its answer arriving: the line and the failure row
+// say the outcome is unknown, and the manifest keeps its state.
+TEST_P(FalhasTest, AReleaseWhoseAnswerWasLostIsRecordedAsUnknown) {
+    tokenGuardado(10);
+    estado(1);
+    servico.setFalha("liberarViagem", peers::Falha::Perdida);
+    auto m = novo();
+    EXPECT_FALSE(m->acionar("Resolve"));
+    const QString desconhecido = "O resultado é desconhecido";
+    EXPECT_TRUE(linhas(*m, Cor::Vermelho).value(0).contains(desconhecido))
+        << textoDoLog(*m).toStdString();
+    EXPECT_TRUE(db::scalar("SELECT JSON_RETORNO FROM KORVA_MAT.INTEGRACAO_LOG "
+                           "ORDER BY ID_INTEGRACAO_LOG DESC")
+                    .toString()
+                    .contains(desconhecido));
+    EXPECT_EQ(estado(), 1);
+}
+
 TEST_P(FalhasTest, OnlyTheDocumentedStatusCodesAreSuccess) {
     tokenGuardado(10);
     servico.enqueue({201, "{}", {}, "application/json"});
