@@ -31,10 +31,14 @@ QChar separadorCsv() {
     return shell::regionalSettings().decimalSeparator == u',' ? u';' : u',';
 }
 
-// Numbers and dates as the regional settings write them; a cell holding the separator, a
-// quote or a line break goes between quotes, its quotes doubled.
+// Numbers and dates as the regional settings write them; a text a spreadsheet would take for a
+// formula (=, +, -, @, tab or carriage return first) gets a leading apostrophe; a cell holding
+// the separator, a quote or a line break goes between quotes, its quotes doubled.
 QString celulaCsv(const QVariant& valor) {
     QString texto = shell::formatValue(valor);
+    static const QString inicioDeFormula = QStringLiteral("=+-@\t\r");
+    if (!shell::isNumericType(valor) && !texto.isEmpty() && inicioDeFormula.contains(texto.front()))
+        texto.prepend(u'\'');
     const bool aspas = texto.contains(separadorCsv()) || texto.contains(u'"') ||
                        texto.contains(u'\n') || texto.contains(u'\r');
     if (!aspas)

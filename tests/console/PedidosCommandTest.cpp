@@ -64,6 +64,22 @@ TEST_P(PedidosCommandTest, PrintsTheListOfTheCompanyAsTabSeparatedText) {
         ElementsAre("1|10/03/2024|1|2.5|1.25||1932321000", "2|12/03/2024|2|5|2.5||1932321000"));
 }
 
+// A text a spreadsheet would run as a formula goes to csv as text; numbers stay numbers.
+TEST_P(PedidosCommandTest, CsvCellsNeverStartAFormula) {
+    pedido(1);
+    item(1, {{"VALOR_UNITARIO", -1.25}});
+    db::execute("UPDATE KORVA_FIN.CLIENTE SET RAZAO_SOCIAL = '=HYPERLINK(\"http://x\",\"y\")'");
+    const auto csv = testsupport::executarRoteirizacao(
+        {"--db", url(), "--empresa", "1", "pedidos", "--lista", "pendentes", "--de", "10/03/2024",
+         "--ate", "12/03/2024", "--formato", "csv"});
+    ASSERT_EQ(csv.codigo, 0) << csv.erro.toStdString();
+    EXPECT_THAT(csv.saida.toStdString(),
+                ::testing::HasSubstr(";\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";"));
+    EXPECT_THAT(csv.saida.toStdString(), ::testing::Not(::testing::HasSubstr(";=")));
+    EXPECT_THAT(csv.saida.toStdString(), ::testing::HasSubstr(";-1,25;"));
+    EXPECT_THAT(csv.saida.toStdString(), ::testing::Not(::testing::HasSubstr(";'-")));
+}
+
 // csv as a spreadsheet of the regional settings reads it, json typed for scripts; an unknown
 // format is refused before the list is read.
 TEST_P(PedidosCommandTest, PrintsTheRowsAsCsvOrJson) {
