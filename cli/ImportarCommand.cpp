@@ -23,7 +23,8 @@ void imprimir(cli::Context& c, const importacao::ResultadoImportacao& r) {
     if (!r.inconsistencias.isEmpty()) {
         c.out << "Pedido\tPlaca\tMensagem\n";
         for (const auto& i : r.inconsistencias)
-            c.out << i.pedido << '\t' << i.placa << '\t' << i.descricao << '\n';
+            c.out << i.pedido << '\t' << shell::UmaLinha(i.placa) << '\t'
+                  << shell::UmaLinha(i.descricao) << '\n';
     }
     c.out.flush();
 }
@@ -33,7 +34,7 @@ int importarRavex(cli::Context& c, int codigo) {
     cli::MonitoramentoDaEmpresa monitoramento(c.out, codigo);
     const bool ok = monitoramento.terminal.acionar(monitoring::acao::ProcessaRetorno);
     for (const auto& [romaneio, rota] : monitoramento.terminal.romaneiosColetados())
-        c.out << "Romaneio: " << romaneio << '\t' << "Rota: " << rota << '\n';
+        c.out << "Romaneio: " << romaneio << '\t' << "Rota: " << shell::UmaLinha(rota) << '\n';
     c.out.flush();
     return ok ? 0 : 1;
 }

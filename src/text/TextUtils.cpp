@@ -95,7 +95,9 @@ QString UmaLinha(const QString& texto) {
         const QChar c = texto.at(i);
         if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n')
             ++i; // CR LF is one line break
-        resultado += (c == u'\r' || c == u'\n' || c == u'\t') ? QChar(u' ') : c;
+        const bool quebra = c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                            c == QChar::ParagraphSeparator;
+        resultado += quebra ? QChar(u' ') : c;
     }
     return resultado;
 }

@@ -34,8 +34,9 @@ QString PrimeirosCaracteres(const QString& texto, int n);
 // that a surrogate pair is one column and is never split.
 QString AjustaLargura(const QString& texto, int n, QChar enchimento, bool antes);
 
-// The text with every line break (CR LF, CR or LF) and every tab as one blank: a field that
-// stays inside its line of a text file.
+// The text with every line break (CR LF, CR, LF, the Unicode line and paragraph separators) and
+// every other control character (tab, vertical tab, form feed, NUL, escape, DEL, C1) as one
+// blank: a field that stays inside its line of a text file.
 QString UmaLinha(const QString& texto);
 
 // The value, or the default when the value is null (an empty text or zero is not null).

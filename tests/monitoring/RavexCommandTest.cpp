@@ -47,6 +47,18 @@ TEST_P(RavexCommandTest, ImportarRavexPrintsTheRomaneiosCreated) {
     EXPECT_EQ(executar({"importar", "--ravex"}).codigo, 1);
 }
 
+// A route id holding a control character is printed on its record's one line.
+TEST_P(RavexCommandTest, ARouteIdWithAControlCharacterStaysOnItsLine) {
+    servico.setRotas(
+        "[" + rota("RT\\u000b9", "ABC-1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})") +
+        "]");
+    const Saida saida = executar({"importar", "--ravex"});
+    EXPECT_EQ(saida.codigo, 0) << saida.linhas.join('\n').toStdString();
+    EXPECT_TRUE(saida.linhas.contains("[verde] Roteirização id: RT 9 concluída..."))
+        << saida.linhas.join('\n').toStdString();
+    EXPECT_TRUE(saida.linhas.constLast().endsWith("\tRota: RT 9"));
+}
+
 TEST_P(RavexCommandTest, MonitoramentoSendsAndCancelsTheTripAndCancelsARoute) {
     viagemPronta();
     const Saida envia = executar({"monitoramento", "--romaneio", "10", "envia"});

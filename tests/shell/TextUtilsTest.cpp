@@ -35,6 +35,15 @@ const Caso kCasos[] = {
      [] { return TiraAcentos(kTodasEspeciais, false); }, kTodasEspeciais},
     {"TiraAcentos with the flag removes the whole list",
      [] { return TiraAcentos(kTodasEspeciais + "x", true); }, "x"},
+    {"UmaLinha: CR LF is one blank, every control character a blank",
+     [] { return UmaLinha(QString::fromUtf8("A\r\nB\tC\vD\fE") + QChar(0) + "F\x1b" + "G"); },
+     "A B C D E F G"},
+    {"UmaLinha: DEL, C1 controls and the Unicode line separators",
+     [] {
+         return UmaLinha(QString("a") + QChar(0x7f) + "b" + QChar(0x85) + "c" + QChar(0x2028) +
+                         "d");
+     },
+     "a b c d"},
     {"Espacos of 15", [] { return Espacos(15); }, QString(15, ' ')},
     {"Espacos of 0", [] { return Espacos(0); }, ""},
     {"Espacos of a negative count", [] { return Espacos(-4); }, ""},
