@@ -3,6 +3,7 @@
 #include "mapa/Projecao.h"
 #include "shell/Erro.h"
 #include "shell/Textos.h"
+#include "text/TextUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ constexpr double kRaioParada = 11;
 QString titulo(const mapa::MapaRomaneio& mapa) {
     QString texto = shell::tr("Romaneio %1").arg(mapa.romaneio);
     if (!mapa.placa.isEmpty())
-        texto += " - " + mapa.placa;
+        texto += " - " + shell::UmaLinha(mapa.placa);
     return texto;
 }
 
@@ -106,7 +107,7 @@ void desenharListaSemCoordenadas(QPainter& p, const mapa::MapaRomaneio& mapa, co
             linhas << QString("%1. %2 - %3")
                           .arg(numeroDaParada(mapa, i))
                           .arg(mapa.paradas.at(i).pedido)
-                          .arg(mapa.paradas.at(i).cliente);
+                          .arg(shell::UmaLinha(mapa.paradas.at(i).cliente));
     if (linhas.isEmpty())
         return;
     QFont fonte = p.font();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gmock/gmock.h>
 
 using mapa::PontoGeografico;
@@ -78,6 +79,26 @@ TEST(MapaRotaTest, WritesTheMapAsSvgOrPng) {
     EXPECT_THROW(mapa::gravarMapas({mapaDeTresParadas()}, pasta.filePath("mapa.txt")), shell::Erro);
     EXPECT_THROW(mapa::gravarMapas({mapaDeTresParadas()}, pasta.filePath("nao/existe.png")),
                  shell::Erro);
+}
+
+// Control characters of a name or plate are drawn as blanks: the SVG stays well-formed XML.
+TEST(MapaRotaTest, ControlCharactersOfTheTextsKeepTheSvgWellFormed) {
+    QTemporaryDir pasta;
+    const QString svg = pasta.filePath("mapa.svg");
+    mapa::MapaRomaneio hostil = mapaDeTresParadas();
+    hostil.placa = QString("AB") + QChar(0x01) + "C";
+    hostil.paradas[2].cliente = QString("CLI") + QChar(0x07) + "ENTE" + QChar(0x1b) + "X";
+    mapa::gravarMapas({hostil}, svg);
+    QFile arquivo(svg);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&arquivo);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    arquivo.seek(0);
+    const QString texto = QString::fromUtf8(arquivo.readAll());
+    EXPECT_TRUE(texto.contains(">Romaneio 100 - AB C</text>"));
+    EXPECT_TRUE(texto.contains(">3. 3 - CLI ENTE X</text>"));
 }
 
 } // namespace
