@@ -151,10 +151,15 @@ void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
     exibirLog(texto, Cor::Preto);
     vJsonRetorno = linhaDaFalha_.isEmpty() ? texto : linhaDaFalha_;
     falhou_ = true;
-    // A failed exchange whose answer carried a success code is not recorded as concluded.
+    registrarFalha(vJsonRetorno);
+}
+
+// The failed exchange (vIdentificador, vJsonEnvio, vStatusCode) in the integration log with
+// `retorno`; one whose answer carried a success code is not recorded as concluded.
+void MonitoramentoViagens::registrarFalha(const QString& retorno) {
     const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;
     try {
-        gravarLogIntegracao(recursoAtual_, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave(),
+        gravarLogIntegracao(recursoAtual_, 0, vIdentificador, retorno, vJsonEnvio, chave(),
                             codigoDeSucesso ? kStatusFalha : vStatusCode, vIdApi);
     } catch (const std::exception& erro) {
         exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);

@@ -184,6 +184,7 @@ class MonitoramentoViagens {
     using Acao = void (MonitoramentoViagens::*)(const QString&, int);
     bool executarAcao(const QString& rotulo, Acao acao);
     void registrarFalhaDaAcao(const QString& texto);
+    void registrarFalha(const QString& retorno);
 
     void abrirRomaneio();
     int estadoDoRomaneio() const;
@@ -255,7 +256,6 @@ class MonitoramentoViagens {
     TrocaRavex trocarRavex(int idApi, const QString& recurso, const EnvioRavex& envio);
     bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
                     const QString& texto);
-    void registrarFalhaRavex(const QString& linha);
     bool localizadoSemId(const QString& linha);
     bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
                        const std::function<void()>& gravar);

@@ -1,7 +1,6 @@
 // The Ravex frame: one exchange (resource check, request, success test: status 200, `success`
 // "true" and the new id in `data`) and the failure style of each operation.
 #include "monitoring/ConsultasRavex.h"
-#include "monitoring/LogIntegracao.h"
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
@@ -35,18 +34,6 @@ TrocaRavex MonitoramentoViagens::trocarRavex(int idApi, const QString& recurso,
     return troca;
 }
 
-// A failed exchange that does not end the action is recorded all the same, with its line (a
-// refusal that came with a success code as a failure).
-void MonitoramentoViagens::registrarFalhaRavex(const QString& linha) {
-    const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;
-    try {
-        gravarLogIntegracao(recursoAtual_, 0, vIdentificador, linha, vJsonEnvio, chave(),
-                            codigoDeSucesso ? kStatusFalha : vStatusCode, vIdApi);
-    } catch (const std::exception& erro) {
-        exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);
-    }
-}
-
 bool MonitoramentoViagens::falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
                                       const QString& texto) {
     if (!troca.feita)
@@ -71,7 +58,8 @@ bool MonitoramentoViagens::falhaRavex(const EnvioRavex& envio, const TrocaRavex&
         vJsonEnvio = troca.envio;
         vIdentificador = envio.pendente;
         falhou_ = true;
-        registrarFalhaRavex(linha);
+        // Not the end of the action, but a failure all the same: recorded with its line.
+        registrarFalha(linha);
         return false;
     case Reacao::RespostaEmVermelho:
         exibirLog(texto, Cor::Vermelho);

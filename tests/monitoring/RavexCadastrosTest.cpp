@@ -94,7 +94,6 @@ TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChange
                                      "enviarProdutos", "enviarPedido", "enviarItensPedido"};
     const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
                                    peers::Falha::Profunda, peers::Falha::Perdida};
-    const QString log = "KORVA_MAT.INTEGRACAO_LOG";
     for (const char* operacao : operacoes)
         for (const peers::Falha falha : falhas) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
@@ -106,7 +105,7 @@ TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChange
                                     "WHERE ID_INTEGRACAO_RAVEX NOT LIKE '%-%'")
                                 .arg(tabela));
             servico.setFalha(operacao, falha);
-            QMap<QString, int> antes = rowsOfEveryTable();
+            const QMap<QString, int> antes = rowsOfEveryTable();
             auto m = pedido(101);
             EXPECT_FALSE(m->acionar("Envia Pedido"));
             servico.setFalha(operacao, peers::Falha::Nenhuma);
@@ -120,9 +119,7 @@ TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChange
                              "ORDER BY ID_INTEGRACAO_LOG DESC")
                           .toInt(),
                       1);
-            QMap<QString, int> depois = rowsOfEveryTable();
-            EXPECT_GT(depois.take(log), antes.take(log));
-            EXPECT_EQ(depois, antes);
+            expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }
 

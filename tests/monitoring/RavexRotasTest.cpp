@@ -1,4 +1,5 @@
 #include "RavexFixture.h"
+#include "monitoring/Ravex.h"
 
 #include <gmock/gmock.h>
 
@@ -32,8 +33,11 @@ class RavexRotasTest : public RavexFixture {
                     "WHERE NOME_RECURSO = 'obterRotas'",
                     {{"p", momento.toString("dd/MM/yyyy HH:mm:ss")}});
     }
-    static std::string dataRavex(const QDateTime& momento) {
-        return momento.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString() + "Z";
+    // SITUACAO of the last integration log row.
+    QString ultimaSituacao() {
+        return coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                      "ORDER BY ID_INTEGRACAO_LOG DESC")
+            .toString();
     }
     std::vector<peers::RecordedRequest> pedidosDeRotas() {
         std::vector<peers::RecordedRequest> rotas;
@@ -112,8 +116,10 @@ TEST_P(RavexRotasTest, TheCollectionWalksTheDaysFromThePointerUpToThePresent) {
     ASSERT_EQ(pedidos.size(), 4u);
     for (std::size_t i = 0; i < pedidos.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pedidos[i].param("pDataInicial"), dataRavex(desde.addDays(qint64(i))));
-        EXPECT_EQ(pedidos[i].param("pDataFinal"), dataRavex(desde.addDays(qint64(i) + 1)));
+        EXPECT_EQ(pedidos[i].param("pDataInicial"),
+                  monitoring::dataRavex(desde.addDays(qint64(i))));
+        EXPECT_EQ(pedidos[i].param("pDataFinal"),
+                  monitoring::dataRavex(desde.addDays(qint64(i) + 1)));
     }
     EXPECT_EQ(linhas(*m, Cor::Destaque).size(), 4);
     EXPECT_EQ(identificadores().constLast(), "Rotas finalizada e Concluído INCLUSÃO");
@@ -146,10 +152,7 @@ TEST_P(RavexRotasTest, AFailedWindowKeepsThePointer) {
         auto m = coleta();
         EXPECT_FALSE(m->acionar("Processa Retorno"));
         EXPECT_EQ(ponteiro(), "01/03/2024 08:00:00");
-        EXPECT_TRUE(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                           "ORDER BY ID_INTEGRACAO_LOG DESC")
-                        .toString()
-                        .startsWith("Integração Pendente"));
+        EXPECT_TRUE(ultimaSituacao().startsWith("Integração Pendente"));
     }
 }
 
@@ -209,7 +212,6 @@ TEST_P(RavexRotasTest, ANumberOutOfRangeRejectsItsRoute) {
         SCOPED_TRACE(caso.linha);
         servico.setRotas(caso.rotas);
         const QList<int> antes = linhasDaColeta();
-        const QStringList registros = identificadores();
         auto m = coleta();
         EXPECT_FALSE(m->acionar("Processa Retorno"));
         EXPECT_THAT(linhas(*m, Cor::Vermelho), ElementsAre(caso.linha));
@@ -220,10 +222,7 @@ TEST_P(RavexRotasTest, ANumberOutOfRangeRejectsItsRoute) {
                          "KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS ORDER BY ID_INCONSISTENCIA DESC")
                       .toString(),
                   QString::fromUtf8(caso.linha));
-        EXPECT_EQ(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                         "ORDER BY ID_INTEGRACAO_LOG DESC")
-                      .toString(),
-                  "Integração Pendente (Falha)");
+        EXPECT_EQ(ultimaSituacao(), "Integração Pendente (Falha)");
         EXPECT_TRUE(ponteiro().isEmpty());
     }
 }
@@ -248,10 +247,7 @@ TEST_P(RavexRotasTest, ARejectedOrderRollsItsRouteBackAndStopsTheCollection) {
                   .toString(),
               "Pedido cancelado/105");
     EXPECT_EQ(identificadores().constLast(), "Atualização de Ítens Rotas Pendente INCLUSÃO");
-    EXPECT_EQ(coluna("SELECT SITUACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                     "ORDER BY ID_INTEGRACAO_LOG DESC")
-                  .toString(),
-              "Integração Pendente (Falha)");
+    EXPECT_EQ(ultimaSituacao(), "Integração Pendente (Falha)");
     EXPECT_TRUE(ponteiro().isEmpty());
 }
 

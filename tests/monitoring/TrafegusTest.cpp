@@ -165,14 +165,13 @@ TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) 
         "BuscarTransportador", "EnviarTransportador", "InserirViagem"};
     const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
                                    peers::Falha::Profunda, peers::Falha::Perdida};
-    const QString log = "KORVA_MAT.INTEGRACAO_LOG";
     for (const char* operacao : operacoes)
         for (const peers::Falha falha : falhas) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
             estado(0);
             servico.esquecerCadastros();
             servico.setFalha(operacao, falha);
-            QMap<QString, int> antes = rowsOfEveryTable();
+            const QMap<QString, int> antes = rowsOfEveryTable();
             auto m = novo();
             EXPECT_FALSE(m->acionar("Envia"));
             servico.setFalha(operacao, peers::Falha::Nenhuma);
@@ -182,9 +181,7 @@ TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) 
                              "ORDER BY ID_INTEGRACAO_LOG DESC")
                           .toInt(),
                       1);
-            QMap<QString, int> depois = rowsOfEveryTable();
-            EXPECT_GT(depois.take(log), antes.take(log));
-            EXPECT_EQ(depois, antes);
+            expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }
 

@@ -174,4 +174,10 @@ QMap<QString, int> DatabaseTest::rowsOfEveryTable() {
     return rows;
 }
 
+void DatabaseTest::expectOnlyTableGrew(QMap<QString, int> before, const QString& table) {
+    QMap<QString, int> after = rowsOfEveryTable();
+    EXPECT_GT(after.take(table), before.take(table)) << table.toStdString();
+    EXPECT_EQ(after, before);
+}
+
 } // namespace testsupport

@@ -33,6 +33,9 @@ class DatabaseTest : public ::testing::TestWithParam<Backend> {
     int count(const QString& table, const QString& where = {});
     // The rows of every table of the host's schema on this backend, by qualified name.
     QMap<QString, int> rowsOfEveryTable();
+    // Expects `table` to have gained rows since `before` (rowsOfEveryTable) and every other table
+    // to hold as many as then.
+    void expectOnlyTableGrew(QMap<QString, int> before, const QString& table);
 
   private:
     QString url_;
