@@ -86,7 +86,7 @@ FakeHttpPeer::FakeHttpPeer(int port) : server_(std::make_unique<httplib::Server>
     // the client acknowledged its headers, each answer would wait for the client's delayed
     // acknowledgement (about 40 ms on Linux).
     server_->set_tcp_nodelay(true);
-    const std::string any = ".*";
+    const std::string any = "[\\s\\S]*"; // any path, also one holding a line break
     server_->Get(any, handler);
     server_->Post(any, handler);
     server_->Put(any, handler);

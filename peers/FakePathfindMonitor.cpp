@@ -67,24 +67,19 @@ int FakePathfindMonitor::tokensEmitidos() const {
 }
 
 ScriptedAnswer FakePathfindMonitor::falhaDe(Falha falha, std::chrono::milliseconds atraso) const {
+    if (auto comum = respostaDeFalha(falha))
+        return *comum;
     switch (falha) {
     case Falha::SemResposta: {
         ScriptedAnswer lenta = mensagem(200, "tarde demais");
         lenta.delay = atraso;
         return lenta;
     }
-    case Falha::Erro500:
-        return {500, "Internal Server Error", std::chrono::milliseconds(0), "text/plain"};
-    case Falha::NaoJson:
-        return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
     case Falha::ArrayJson:
         return jsonAnswer(200, Json::array({Json{{"status", "DONE"}}}));
     case Falha::SemMembro:
         return jsonAnswer(200, Json{{"mensagem", "sem o membro esperado"}});
-    case Falha::Profunda:
-        return respostaProfunda();
-    case Falha::Nenhuma:
-    case Falha::Perdida: // applied by atender
+    default: // no fault, or one applied by atender
         break;
     }
     return mensagem(200, "ok");

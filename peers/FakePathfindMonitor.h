@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peers/FakeHttpPeer.h"
+#include "peers/RestPeer.h"
 
 #include <chrono>
 #include <map>
@@ -9,18 +10,6 @@
 #include <string>
 
 namespace peers {
-
-// What an operation of the simulated service does instead of its normal answer.
-enum class Falha {
-    Nenhuma,
-    SemResposta, // answers only after a long delay (the client's time-out)
-    Erro500,     // status 500 with a text body
-    NaoJson,     // status 200 with a body that is not JSON
-    ArrayJson,   // status 200 with a JSON array
-    SemMembro,   // status 200 with a JSON object lacking the member the client reads
-    Profunda,    // status 200 with a JSON object whose members nest 50 000 objects deep
-    Perdida,     // the request is applied, its answer comes only after the client's time-out
-};
 
 // The Pathfind trip-monitoring service. Operations are the first path segment:
 //   POST /Authenticate                  {"operationCode","userCode","uuid"} -> {"token": ...}

@@ -89,20 +89,13 @@ ScriptedAnswer FakeRavex::atender(const RecordedRequest& request) {
         if (falha != falhas_.end() && falha->second == Falha::Perdida) {
             perdida = true;
         } else if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
-            switch (falha->second) {
-            case Falha::Erro500:
-                return {500, "Internal Server Error", std::chrono::milliseconds(0), "text/plain"};
-            case Falha::NaoJson:
-                return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
-            case Falha::ArrayJson:
+            if (auto comum = respostaDeFalha(falha->second))
+                return *comum;
+            if (falha->second == Falha::ArrayJson)
                 return jsonAnswer(200, Json::array({Json{{"success", true}}}));
-            case Falha::SemResposta:
+            if (falha->second == Falha::SemResposta)
                 return {200, "{}", std::chrono::milliseconds(3000), "application/json"};
-            case Falha::Profunda:
-                return respostaProfunda();
-            default:
-                return jsonAnswer(200, Json{{"success", true}});
-            }
+            return jsonAnswer(200, Json{{"success", true}});
         }
     }
     ScriptedAnswer resposta = aplicar(request, nome, resto);
@@ -194,6 +187,12 @@ ScriptedAnswer FakeRavex::localizar(const std::string& operacao, const std::stri
                         "Entrega encontrada");
     }
     return naoEncontrado("operação desconhecida");
+}
+
+void FakeRavex::esquecerViagens() {
+    std::lock_guard lock(mutex_);
+    viagens_.clear();
+    entregas_.clear();
 }
 
 ScriptedAnswer FakeRavex::cancelarViagem(const std::string& viagem) {

@@ -42,6 +42,8 @@ class FakeRavex : public FakeHttpPeer {
     // The planned routes, a JSON array of route objects ("id", "veiculo",
     // "distanciaAjustadaemMetros", optional "planejadaEm" and the items "itens").
     void setRotas(const std::string& rotas);
+    // Forgets every trip and delivery sent, as a service whose records were purged.
+    void esquecerViagens();
     // The ids issued so far for an operation, in order.
     std::vector<std::string> idsDe(const std::string& operacao) const;
 

@@ -98,18 +98,11 @@ ScriptedAnswer FakeTrafegus::atender(const RecordedRequest& request) {
         if (falha != falhas_.end() && falha->second == Falha::Perdida) {
             perdida = true;
         } else if (falha != falhas_.end() && falha->second != Falha::Nenhuma) {
-            switch (falha->second) {
-            case Falha::Erro500:
-                return {500, "Internal Server Error", std::chrono::milliseconds(0), "text/plain"};
-            case Falha::NaoJson:
-                return {200, "<html>gateway</html>", std::chrono::milliseconds(0), "text/html"};
-            case Falha::ArrayJson:
+            if (auto comum = respostaDeFalha(falha->second))
+                return *comum;
+            if (falha->second == Falha::ArrayJson)
                 return jsonAnswer(200, Json::array({Json{{"codigo", 1}}}));
-            case Falha::Profunda:
-                return respostaProfunda();
-            default:
-                return jsonAnswer(200, Json{{"error", "não é uma lista"}});
-            }
+            return jsonAnswer(200, Json{{"error", "não é uma lista"}});
         }
         if (recusas_.count(nome))
             return erro(request.method == "POST" ? 200 : 400, "Recusado pelo simulador");

@@ -22,6 +22,24 @@ ScriptedAnswer respostaProfunda() {
     return {200, corpo, std::chrono::milliseconds(0), "application/json"};
 }
 
+std::optional<ScriptedAnswer> respostaDeFalha(Falha falha) {
+    switch (falha) {
+    case Falha::Erro500:
+        return ScriptedAnswer{500, "Internal Server Error", std::chrono::milliseconds(0),
+                              "text/plain"};
+    case Falha::NaoJson:
+        return ScriptedAnswer{200, "<html>gateway</html>", std::chrono::milliseconds(0),
+                              "text/html"};
+    case Falha::Profunda:
+        return respostaProfunda();
+    case Falha::Enorme:
+        return ScriptedAnswer{500, std::string(1 << 20, 'E'), std::chrono::milliseconds(0),
+                              "text/plain"};
+    default:
+        return std::nullopt;
+    }
+}
+
 ScriptedAnswer respostaPerdida(ScriptedAnswer resposta) {
     resposta.delay = kAtrasoPerdida;
     return resposta;

@@ -755,5 +755,13 @@
         <source>Atenção! Entrega encontrada no Ravex sem id, verifique no console de integração</source>
         <translation>Attention! Delivery found in Ravex without an id, check the integration console</translation>
     </message>
+    <message>
+        <source> [... %1 caracteres omitidos, o texto inteiro está no log de integração ...] </source>
+        <translation> [... %1 characters left out, the whole text is in the integration log ...] </translation>
+    </message>
+    <message>
+        <source>resposta vazia (HTTP %1)</source>
+        <translation>empty answer (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,13 @@
         <source>Atenção! Entrega encontrada no Ravex sem id, verifique no console de integração</source>
         <translation>¡Atención! Entrega encontrada en Ravex sin id, verifique en la consola de integración</translation>
     </message>
+    <message>
+        <source> [... %1 caracteres omitidos, o texto inteiro está no log de integração ...] </source>
+        <translation> [... %1 caracteres omitidos, el texto completo está en el registro de integración ...] </translation>
+    </message>
+    <message>
+        <source>resposta vazia (HTTP %1)</source>
+        <translation>respuesta vacía (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

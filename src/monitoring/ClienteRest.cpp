@@ -20,6 +20,14 @@ QByteArray codigoAplicacaoTrafegus() {
     return codigo.toLatin1();
 }
 
+QString RespostaServico::textoOuFalha() const {
+    if (texto.isEmpty() && falha.isEmpty())
+        return tr("resposta vazia (HTTP %1)").arg(statusCode);
+    if (falha.isEmpty() || texto.isEmpty())
+        return texto + falha;
+    return texto + " - " + falha;
+}
+
 void ClienteRest::usarBasico(const QString& usuario, const QString& senha) {
     autenticador_ = Autenticador::Basico;
     usuario_ = usuario;

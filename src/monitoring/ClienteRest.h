@@ -30,12 +30,9 @@ struct RespostaServico {
     std::optional<Json> objeto; // the answer, when it is a JSON object
 
     bool falhou() const { return !falha.isEmpty(); }
-    // The answer for the log line: the answer text followed by what went wrong, if anything.
-    QString textoOuFalha() const {
-        if (falha.isEmpty() || texto.isEmpty())
-            return texto + falha;
-        return texto + " - " + falha;
-    }
+    // The answer for the log line: the answer text followed by what went wrong, if anything;
+    // an empty answer by its status.
+    QString textoOuFalha() const;
 };
 
 // The monitoring window's REST client: one client reused by every exchange, with the

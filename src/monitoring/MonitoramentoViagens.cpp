@@ -59,8 +59,28 @@ void MonitoramentoViagens::abrirRomaneio() {
     monitoring::abrirRomaneio(*romaneio_, vCodigoEmpresa, vSequencialRomaneio);
 }
 
+namespace {
+
+// The most of a line the log shows, its head and its tail (where a failure line says what went
+// wrong): a peer's whole answer (a gateway's page, a dump) stays in the integration log's row.
+constexpr int kCabecaLinha = 1500;
+constexpr int kCaudaLinha = 500;
+
+} // namespace
+
+QString MonitoramentoViagens::linhaExibida(const QString& texto) const {
+    const QString mascarado = mascararSegredos(texto, segredos_);
+    const int omitidos = mascarado.size() - kCabecaLinha - kCaudaLinha;
+    if (omitidos <= 0)
+        return mascarado;
+    return mascarado.left(kCabecaLinha) +
+           tr(" [... %1 caracteres omitidos, o texto inteiro está no log de integração ...] ")
+               .arg(omitidos) +
+           mascarado.right(kCaudaLinha);
+}
+
 void MonitoramentoViagens::exibirLog(const QString& texto, Cor cor) {
-    const LinhaLog linha{mascararSegredos(texto, segredos_), cor};
+    const LinhaLog linha{linhaExibida(texto), cor};
     if (cor == Cor::Vermelho)
         falhou_ = true;
     log_.append(linha);

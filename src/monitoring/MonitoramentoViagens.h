@@ -170,8 +170,9 @@ class MonitoramentoViagens {
     void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                              const QString& retorno, const QString& envio, const QString& chave,
                              int statusCode, int idApi);
-    // Writes a log line, secrets masked.
+    // Writes a log line, secrets masked and a long one cut.
     void exibirLog(const QString& texto, Cor cor);
+    QString linhaExibida(const QString& texto) const;
     const QList<LinhaLog>& linhasLog() const { return log_; }
 
     ClienteRest& cliente() { return cliente_; }
@@ -257,6 +258,8 @@ class MonitoramentoViagens {
     bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
                     const QString& texto);
     bool localizadoSemId(const QString& linha);
+    void registrarFalhaRavex(const EnvioRavex& envio, const TrocaRavex& troca,
+                             const QString& linha);
     bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
                        const std::function<void()>& gravar);
     void openQuerys(const QString& vProcesso);

@@ -54,18 +54,24 @@ bool MonitoramentoViagens::falhaRavex(const EnvioRavex& envio, const TrocaRavex&
         exibirLog(linha, Cor::Vermelho);
         [[fallthrough]];
     case Reacao::FalsoSemLinha:
-        vStatusCode = status;
-        vJsonEnvio = troca.envio;
-        vIdentificador = envio.pendente;
-        falhou_ = true;
-        // Not the end of the action, but a failure all the same: recorded with its line.
-        registrarFalha(linha);
+        registrarFalhaRavex(envio, troca, linha);
         return false;
     case Reacao::RespostaEmVermelho:
         exibirLog(texto, Cor::Vermelho);
+        registrarFalhaRavex(envio, troca, texto);
         return true;
     }
     return false;
+}
+
+// A failure that does not end the action is a failure all the same: recorded with its line.
+void MonitoramentoViagens::registrarFalhaRavex(const EnvioRavex& envio, const TrocaRavex& troca,
+                                               const QString& linha) {
+    vStatusCode = troca.resposta.statusCode;
+    vJsonEnvio = troca.envio;
+    vIdentificador = envio.pendente;
+    falhou_ = true;
+    registrarFalha(linha);
 }
 
 bool MonitoramentoViagens::concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,

@@ -81,10 +81,10 @@ bool MonitoramentoViagens::enviarEntregasRavex(int idApi) {
         if (!localizarEntrega(idApi, "localizarEntrega"))
             return false;
         exibirLog(tr("Enviando Entrega"), Cor::Preto);
-        if (semId(entregas.field("id_entrega_monitoramento")) && idLocalizado_.isEmpty() &&
-            !vErro) {
+        if (semId(entregas.field("id_entrega_monitoramento")) && idLocalizado_.isEmpty()) {
             exibirLog(tr("Entrega do pedido: ") + pedido, Cor::Preto);
-            if (!enviarEntrega(idApi, "enviarEntregas"))
+            // A delivery refused ends the walk: the orders after it are not sent.
+            if (!enviarEntrega(idApi, "enviarEntregas") || vErro)
                 return false;
         } else if (vSequencialPedido != 0) {
             exibirLog(tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),

@@ -217,8 +217,15 @@ TEST_P(FalhasTest, EachFaultEndsTheActionWithItsRecord) {
         EXPECT_EQ(q.value(0).toString(), "Processo de Liberação de Viagem Pendente INCLUSÃO");
         EXPECT_EQ(q.value(1).toString(), caso.situacao);
         EXPECT_EQ(q.value(2).toString(), "Apenas url: " + url + "/consultaliberacaoViagem/R-77");
-        // The row keeps what the failure line said, not the bare abort.
-        EXPECT_EQ(q.value(3).toString(), vermelhas[0]);
+        // The row keeps what the failure line said, not the bare abort; a line shows the head
+        // and the tail of a long answer, the row holds it whole.
+        const QString registro = q.value(3).toString();
+        if (vermelhas[0].size() < 2000)
+            EXPECT_EQ(registro, vermelhas[0]);
+        else
+            EXPECT_TRUE(registro.startsWith(vermelhas[0].left(1500)) &&
+                        registro.endsWith(vermelhas[0].right(500)) &&
+                        registro.size() > vermelhas[0].size());
     }
 }
 

@@ -93,7 +93,8 @@ TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChange
     const char* const operacoes[] = {"enviarGrupoReferencia", "enviarPontoReferencia",
                                      "enviarProdutos", "enviarPedido", "enviarItensPedido"};
     const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
-                                   peers::Falha::Profunda, peers::Falha::Perdida};
+                                   peers::Falha::Profunda, peers::Falha::Enorme,
+                                   peers::Falha::Perdida};
     for (const char* operacao : operacoes)
         for (const peers::Falha falha : falhas) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));

@@ -103,6 +103,21 @@ TEST_P(RavexRotasTest, ARouteBecomesARomaneioWithItsOrdersAndAHyphenMatchesABlan
     EXPECT_FALSE(ponteiro().isEmpty());
 }
 
+// A route id is data: one with a line break or a slash is asked for in its own path segment and
+// kept as it came.
+TEST_P(RavexRotasTest, ARouteIdWithALineBreakOrSlashIsCollectedAsItCame) {
+    servico.setRotas(
+        "[" + rota("RT\\n1/a", "ABC 1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})") +
+        "]");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    EXPECT_EQ(servico.requests().back().path, "/obterItensRota/RT\n1/a");
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM KORVA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = :id",
+                         {{"id", "RT\n1/a"}})
+                  .toInt(),
+              1);
+}
+
 // The walk asks for each day from the pointer up to the present; the last window, whose end is
 // ahead, moves the pointer to the time it was asked for.
 TEST_P(RavexRotasTest, TheCollectionWalksTheDaysFromThePointerUpToThePresent) {

@@ -31,6 +31,15 @@ class RavexViagemTest : public RavexFixture {
                       "        WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL)")
             .toInt();
     }
+    // The manifest as before its first "Envia", here and at Ravex.
+    void viagemNaoEnviada() {
+        for (const char* coluna : {"KORVA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO",
+                                   "KORVA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO",
+                                   "KORVA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO",
+                                   "KORVA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO"})
+            db::execute(QString("UPDATE %1 = NULL").arg(coluna));
+        servico.esquecerViagens();
+    }
 };
 KORVA_BOTH_BACKENDS(RavexViagemTest);
 
@@ -184,6 +193,39 @@ TEST_P(RavexViagemTest, ARefusedInvoiceEndsTheActionAndKeepsWhatWasSent) {
     EXPECT_EQ(idsGravados(), 3); // the trip and its two deliveries
     EXPECT_THAT(linhas(*m, Cor::Vermelho), IsEmpty());
     EXPECT_EQ(textoDoLog(*m).split('\n').constLast(), "Operation aborted");
+}
+
+// Each operation of "Envia" failing each way a peer fails: the action fails, the failure is
+// recorded, a line holds at most a screenful of the answer, and no table but the integration log
+// changes its rows.
+TEST_P(RavexViagemTest, EveryFailingOperationOfEnviaIsRecordedAndChangesNoRows) {
+    const char* const operacoes[] = {"localizarViagemFaturadaIdentificador",
+                                     "enviarViagemFaturada",
+                                     "localizarEntrega",
+                                     "enviarEntregas",
+                                     "enviarNotasFiscais",
+                                     "enviarItensNotasFiscais"};
+    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
+                                   peers::Falha::Profunda, peers::Falha::Enorme,
+                                   peers::Falha::Perdida};
+    for (const char* operacao : operacoes)
+        for (const peers::Falha falha : falhas) {
+            SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
+            viagemNaoEnviada();
+            servico.setFalha(operacao, falha);
+            const QMap<QString, int> antes = rowsOfEveryTable();
+            auto m = novo();
+            EXPECT_FALSE(m->acionar("Envia"));
+            servico.setFalha(operacao, peers::Falha::Nenhuma);
+            for (const monitoring::LinhaLog& linha : m->linhasLog())
+                EXPECT_LT(linha.texto.size(), 2100);
+            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                             "ORDER BY ID_INTEGRACAO_LOG DESC")
+                          .toInt(),
+                      1)
+                << textoDoLog(*m).toStdString();
+            expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
+        }
 }
 
 // A trip or delivery Ravex took without its answer arriving is located by the next "Envia": it

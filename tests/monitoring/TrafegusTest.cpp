@@ -164,7 +164,8 @@ TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) 
         "BuscarVeiculo",       "EnviarVeiculo",       "BuscarMotorista", "EnviarMotorista",
         "BuscarTransportador", "EnviarTransportador", "InserirViagem"};
     const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
-                                   peers::Falha::Profunda, peers::Falha::Perdida};
+                                   peers::Falha::Profunda, peers::Falha::Enorme,
+                                   peers::Falha::Perdida};
     for (const char* operacao : operacoes)
         for (const peers::Falha falha : falhas) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
