@@ -9,6 +9,7 @@
 #include "db/Dataset.h"
 #include "mapa/DesenhoMapa.h"
 #include "shell/Erro.h"
+#include "text/TextUtils.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -118,10 +119,13 @@ int desfazer(cli::Context& c) {
     const qint64 id = numeroDoRetorno(c, "desfazer");
     db::Dataset retorno;
     abrirDaEmpresa(retorno, id);
-    return console::desfazerRoteirizado(id, layoutDaEmpresa()) ==
-                   console::ResultadoDesfazer::Desfeito
-               ? 0
-               : 1;
+    const console::ResultadoDesfazer resultado =
+        console::desfazerRoteirizado(id, layoutDaEmpresa());
+    if (resultado == console::ResultadoDesfazer::Recusado) {
+        abrirDaEmpresa(retorno, id);
+        c.out << shell::UmaLinha(retorno.value(0, "INCONSISTENCIAS").toString()) << '\n';
+    }
+    return resultado == console::ResultadoDesfazer::Desfeito ? 0 : 1;
 }
 
 int desenharMapa(cli::Context& c) {

@@ -14,38 +14,65 @@ const char* const kOrdemAtual =
     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
     "ORDER BY R.ID_RETORNO_ROTEIRIZADOR_PEDIDO DESC LIMIT 1))";
 
-QVariantList manifestsOf(const Handle& db, const QVariant& idRetorno) {
-    QVariantList manifests;
-    for (const QVariantList& row : db.rows(
-             "SELECT DISTINCT P.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R "
-             "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
-             "WHERE R.ID_RETORNO_ROTEIRIZADOR = ?1 AND P.SEQUENCIAL_ROMANEIO IS NOT NULL "
-             "ORDER BY P.SEQUENCIAL_ROMANEIO",
-             {idRetorno}))
-        manifests << row.value(0);
-    return manifests;
+// The record's own manifests: those that carry its id.
+const char* const kDoRetorno =
+    "SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR = ?1";
+
+// What keeps a manifest from being undone, each with the condition on its row RO.
+const struct {
+    const char* motivo;
+    const char* condicao;
+} kEmUso[] = {
+    {"romaneio já expedido", "RO.EXPEDIDO = 1"},
+    {"romaneio com nota fiscal de saída ativa",
+     "EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA N "
+     "WHERE N.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND COALESCE(N.SITUACAO, 'A') <> 'C')"},
+    {"romaneio em monitoramento de viagem",
+     "(COALESCE(RO.STATUS_MONITORAMENTO, 0) IN (1, 2) "
+     "OR COALESCE(RO.ID_VIAGEM_MONITORAMENTO, '') <> '' "
+     "OR (RO.ID_VIAGEM_TRAFEGUS IS NOT NULL AND COALESCE(RO.STATUS_MONITORAMENTO, 0) <> 3) "
+     "OR (RO.ID_VIAGEM_TRAFEGUS IS NULL AND RO.STATUS_MONITORAMENTO = 3))"},
+};
+
+// "romaneio já expedido (10, 12)" for each use some of the record's manifests are in.
+QStringList motivosEmUso(const Handle& db, const QVariant& idRetorno) {
+    QStringList motivos;
+    for (const auto& uso : kEmUso) {
+        QStringList romaneios;
+        for (const QVariantList& row :
+             db.rows(QString("SELECT RO.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO RO "
+                             "WHERE RO.ID_RETORNO_ROTEIRIZADOR = ?1 AND %1 "
+                             "ORDER BY RO.SEQUENCIAL_ROMANEIO")
+                         .arg(uso.condicao),
+                     {idRetorno}))
+            romaneios << row.value(0).toString();
+        if (!romaneios.isEmpty())
+            motivos << QString::fromUtf8(uso.motivo) + " (" + romaneios.join(", ") + ")";
+    }
+    return motivos;
 }
 
-QStringList expeditedAmong(const Handle& db, const QVariantList& manifests) {
-    QStringList expedited;
-    for (const QVariant& manifest : manifests)
-        if (db.value("SELECT 1 FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1 "
-                     "AND EXPEDIDO = 1",
-                     {manifest})
-                .isValid())
-            expedited << manifest.toString();
-    return expedited;
-}
-
-void releaseManifest(const Handle& db, const QVariant& manifest) {
+// Frees the orders of the record's manifests and deletes the manifests with their stored
+// inconsistencies and expense postings.
+void releaseManifests(const Handle& db, const QVariant& idRetorno) {
+    const QString doRetorno = QString(" IN (%1)").arg(kDoRetorno);
     db.exec("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = NULL, "
             "USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL, "
             "ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_CODIGO = NULL, "
-            "ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO = ?1",
-            {manifest});
-    db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_ROMANEIO = ?1",
-            {manifest});
-    db.exec("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1", {manifest});
+            "ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO" +
+                doRetorno,
+            {idRetorno});
+    db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_ROMANEIO" +
+                doRetorno,
+            {idRetorno});
+    db.exec("DELETE FROM KORVA_FRO.ITEM_LANCAMENTO_DESPESA WHERE SEQUENCIAL_CONTROLE IN "
+            "(SELECT SEQUENCIAL_CONTROLE FROM KORVA_FRO.LANCAMENTO_DESPESA "
+            "WHERE SEQUENCIAL_ROMANEIO" +
+                doRetorno + ")",
+            {idRetorno});
+    db.exec("DELETE FROM KORVA_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO" + doRetorno,
+            {idRetorno});
+    db.exec("DELETE FROM KORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR = ?1", {idRetorno});
 }
 
 QVariant ajustaSequenciaPedidos(Call& call) {
@@ -69,18 +96,14 @@ QVariant ajustaSequenciaPedidos(Call& call) {
 QVariant desfazerRoteirizados(Call& call) {
     const QVariant id = call.arg(0);
     call.db.atomically([&] {
-        const QVariantList manifests = manifestsOf(call.db, id);
-        const QStringList expedited = expeditedAmong(call.db, manifests);
-        if (!expedited.isEmpty()) {
-            call.db.exec(
-                "UPDATE KORVA_VEN.RETORNO_ROTEIRIZADOR SET INCONSISTENCIAS = ?1 "
-                "WHERE ID_RETORNO_ROTEIRIZADOR = ?2",
-                {"Rota não pode ser desfeita: romaneio já expedido (" + expedited.join(", ") + ").",
-                 id});
+        const QStringList motivos = motivosEmUso(call.db, id);
+        if (!motivos.isEmpty()) {
+            call.db.exec("UPDATE KORVA_VEN.RETORNO_ROTEIRIZADOR SET INCONSISTENCIAS = ?1 "
+                         "WHERE ID_RETORNO_ROTEIRIZADOR = ?2",
+                         {"Rota não pode ser desfeita: " + motivos.join("; ") + ".", id});
             return;
         }
-        for (const QVariant& manifest : manifests)
-            releaseManifest(call.db, manifest);
+        releaseManifests(call.db, id);
         call.db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO "
                      "WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
                      {id});

@@ -65,31 +65,53 @@ BEGIN
    WHERE p.sequencial_pedido = n.sequencial_pedido;
 END $$
 /
--- Undoes a returned route: frees the orders of its manifests, deletes the manifests, their
--- stored inconsistencies, the order rows and the record. Refused, with the reason written into
--- INCONSISTENCIAS of the record, when one of the manifests was expedited.
+-- Undoes a returned route, all or nothing: the record's own manifests (those that carry its id),
+-- each with its orders freed, its stored inconsistencies and its expense postings, then the
+-- record's order rows and the record. Refused, with the reasons written into INCONSISTENCIAS of
+-- the record, when one of its manifests is in use: expedited, with an outgoing invoice not
+-- cancelled, or with a trip in monitoring (states 1 and 2; a Ravex trip; a Trafegus trip not
+-- cancelled; a Pathfind trip released, state 3 without a Trafegus trip).
 CREATE FUNCTION korva_ven.pkg_romaneio_desfazer_roteirizados(p_id_retorno_roteirizador numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
+  v_id bigint := p_id_retorno_roteirizador::bigint;
   v_romaneios bigint[];
-  v_expedidos text;
+  v_motivos text[] := '{}';
+  v_lista text;
 BEGIN
-  SELECT array_agg(DISTINCT p.sequencial_romaneio ORDER BY p.sequencial_romaneio)
+  SELECT COALESCE(array_agg(ro.sequencial_romaneio ORDER BY ro.sequencial_romaneio), '{}')
     INTO v_romaneios
-    FROM korva_ven.retorno_roteirizador_pedido r
-    JOIN korva_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido
-   WHERE r.id_retorno_roteirizador = p_id_retorno_roteirizador::bigint
-     AND p.sequencial_romaneio IS NOT NULL;
-  v_romaneios := COALESCE(v_romaneios, '{}');
+    FROM korva_ven.romaneio ro WHERE ro.id_retorno_roteirizador = v_id;
 
   SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
-    INTO v_expedidos
-    FROM korva_ven.romaneio ro
+    INTO v_lista FROM korva_ven.romaneio ro
    WHERE ro.sequencial_romaneio = ANY (v_romaneios) AND ro.expedido = 1;
-  IF v_expedidos IS NOT NULL THEN
+  IF v_lista IS NOT NULL THEN
+    v_motivos := v_motivos || ('romaneio já expedido (' || v_lista || ')');
+  END IF;
+  SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
+    INTO v_lista FROM korva_ven.romaneio ro
+   WHERE ro.sequencial_romaneio = ANY (v_romaneios)
+     AND EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+                  WHERE n.sequencial_romaneio = ro.sequencial_romaneio
+                    AND COALESCE(n.situacao, 'A') <> 'C');
+  IF v_lista IS NOT NULL THEN
+    v_motivos := v_motivos || ('romaneio com nota fiscal de saída ativa (' || v_lista || ')');
+  END IF;
+  SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
+    INTO v_lista FROM korva_ven.romaneio ro
+   WHERE ro.sequencial_romaneio = ANY (v_romaneios)
+     AND (COALESCE(ro.status_monitoramento, 0) IN (1, 2)
+          OR COALESCE(ro.id_viagem_monitoramento, '') <> ''
+          OR (ro.id_viagem_trafegus IS NOT NULL AND COALESCE(ro.status_monitoramento, 0) <> 3)
+          OR (ro.id_viagem_trafegus IS NULL AND ro.status_monitoramento = 3));
+  IF v_lista IS NOT NULL THEN
+    v_motivos := v_motivos || ('romaneio em monitoramento de viagem (' || v_lista || ')');
+  END IF;
+  IF cardinality(v_motivos) > 0 THEN
     UPDATE korva_ven.retorno_roteirizador
-       SET inconsistencias = 'Rota não pode ser desfeita: romaneio já expedido (' || v_expedidos || ').'
-     WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
+       SET inconsistencias = 'Rota não pode ser desfeita: ' || array_to_string(v_motivos, '; ') || '.'
+     WHERE id_retorno_roteirizador = v_id;
     RETURN;
   END IF;
 
@@ -100,11 +122,13 @@ BEGIN
          rota_monitoramento_poi = NULL
    WHERE sequencial_romaneio = ANY (v_romaneios);
   DELETE FROM korva_ven.retorno_roteirizador_inconsis WHERE sequencial_romaneio = ANY (v_romaneios);
+  DELETE FROM korva_fro.item_lancamento_despesa
+   WHERE sequencial_controle IN (SELECT l.sequencial_controle FROM korva_fro.lancamento_despesa l
+                                  WHERE l.sequencial_romaneio = ANY (v_romaneios));
+  DELETE FROM korva_fro.lancamento_despesa WHERE sequencial_romaneio = ANY (v_romaneios);
   DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio = ANY (v_romaneios);
-  DELETE FROM korva_ven.retorno_roteirizador_pedido
-   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
-  DELETE FROM korva_ven.retorno_roteirizador
-   WHERE id_retorno_roteirizador = p_id_retorno_roteirizador::bigint;
+  DELETE FROM korva_ven.retorno_roteirizador_pedido WHERE id_retorno_roteirizador = v_id;
+  DELETE FROM korva_ven.retorno_roteirizador WHERE id_retorno_roteirizador = v_id;
 END $$
 /
 -- A sentence for the user: the first rule of KORVA.MENSAGEM_ERRO whose pattern the text

@@ -109,7 +109,8 @@ QString gravarArquivoRetorno(const QByteArray& bytes, const QString& nomeArmazen
     return caminho;
 }
 
-ResultadoDesfazer desfazerRoteirizado(qint64 idRetorno, int layout) {
+ResultadoDesfazer desfazerRoteirizado(qint64 idRetorno, int layout,
+                                      const std::function<void()>& reabrir) {
     shell::Interacao& ui = shell::interacao();
     if (!ui.confirm(shell::tr("Deseja desfazer a rota importada pelo sistema?")))
         return ResultadoDesfazer::NaoConfirmado;
@@ -118,6 +119,8 @@ ResultadoDesfazer desfazerRoteirizado(qint64 idRetorno, int layout) {
         return ResultadoDesfazer::RavexRecusado;
     }
     chamarDesfazer(idRetorno);
+    if (reabrir)
+        reabrir();
     if (retornoExiste(idRetorno)) {
         ui.information(shell::tr(
             "A rota não pode ser desfeita, verifique o motivo no campo inconsistências."));

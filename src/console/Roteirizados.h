@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace db {
 class Dataset;
@@ -44,7 +45,9 @@ enum class ResultadoDesfazer {
 
 // Undoes a returned-route record: asks, refuses layout 4, calls the host's
 // KORVA_VEN.PKG_ROMANEIO.DESFAZER_ROTEIRIZADOS (an error of the call only shows in the
-// outcome), and tells the person whether the record is gone.
-ResultadoDesfazer desfazerRoteirizado(qint64 idRetorno, int layout);
+// outcome), runs `reabrir` (the list read again) and then tells the person whether the record is
+// gone.
+ResultadoDesfazer desfazerRoteirizado(qint64 idRetorno, int layout,
+                                      const std::function<void()>& reabrir = {});
 
 } // namespace console

@@ -301,6 +301,9 @@ void RegrasRetorno::criarRomaneio(qint64 romaneio, const NovoRomaneio& d) {
         coluna("PLACA_VEICULO", "placa", *d.placaVeiculo);
     if (!d.transportadora.isNull())
         coluna("SEQUENCIAL_TRANSPORTADORA", "transp", d.transportadora);
+    // The record the manifest belongs to: its undo takes exactly the manifests it made.
+    if (idRetorno_ != 0)
+        coluna("ID_RETORNO_ROTEIRIZADOR", "retorno", idRetorno_);
     enfileirar("INSERT INTO KORVA_VEN.ROMANEIO (" + colunas + ") VALUES (" + valores + ")", v);
 }
 

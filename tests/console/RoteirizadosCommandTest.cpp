@@ -97,7 +97,8 @@ TEST_P(RoteirizadosCommandTest, UndoesAskingAndReportsTheOutcome) {
     EXPECT_EQ(recusado.codigo, 1);
     EXPECT_THAT(recusado.linhas(),
                 ElementsAre("A rota não pode ser desfeita, verifique o motivo no campo "
-                            "inconsistências."));
+                            "inconsistências.",
+                            "Rota não pode ser desfeita: romaneio já expedido (100)."));
     EXPECT_EQ(retornos(), 1);
     EXPECT_EQ(romaneios(), 2);
     EXPECT_EQ(pedidosEmRomaneio(), 3);

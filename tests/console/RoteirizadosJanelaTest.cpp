@@ -68,9 +68,13 @@ TEST_P(RoteirizadosJanelaTest, UndoAcceptedRemovesTheRecordItsManifestsAndFreesT
     abrirNaAba();
     ASSERT_THAT(ids(), ElementsAre("1"));
     pessoa.answers.enqueue(true);
+    // The list is read again before the outcome is told.
+    QStringList listados = {"?"};
+    pessoa.onInformation = [&] { listados = ids(); };
     clicar("btnExcluirRota");
     EXPECT_EQ(pessoa.texts(), (QStringList{"Deseja desfazer a rota importada pelo sistema?",
                                            "Processo desfazer rota concluído."}));
+    EXPECT_TRUE(listados.isEmpty());
     EXPECT_EQ(retornos(), 0);
     EXPECT_EQ(romaneios(), 0);
     EXPECT_EQ(pedidosEmRomaneio(), 0);
@@ -83,7 +87,10 @@ TEST_P(RoteirizadosJanelaTest, UndoRefusedKeepsTheRecordWithItsReason) {
     rotaDeDoisRomaneios(1);
     abrirNaAba();
     pessoa.answers.enqueue(true);
+    QString motivo;
+    pessoa.onInformation = [&] { motivo = lista()->value(0, "INCONSISTENCIAS").toString(); };
     clicar("btnExcluirRota");
+    EXPECT_EQ(motivo, "Rota não pode ser desfeita: romaneio já expedido (100).");
     EXPECT_EQ(
         pessoa.texts("information"),
         QStringList{"A rota não pode ser desfeita, verifique o motivo no campo inconsistências."});

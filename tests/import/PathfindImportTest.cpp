@@ -19,8 +19,22 @@ class PathfindImportTest : public ImportFixture {
         const FormatoPathfind formato(monitoramento);
         return processaRetorno(formato, arquivo(linhas), 1, tipoPedagio);
     }
+    void pedagioLancavel();
 };
 KORVA_BOTH_BACKENDS(PathfindImportTest);
+
+// The vehicle's owner, the toll's expense type and the company's supplier entry: what posting a
+// toll as a travel expense needs.
+void PathfindImportTest::pedagioLancavel() {
+    insert("KORVA_FRO.PROPRIETARIO", {{"CODIGO_PROPRIETARIO", 5}, {"CNPJ_CPF", "1"}});
+    db::execute("UPDATE KORVA_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5");
+    insert("KORVA_FRO.TIPO_DESPESA",
+           {{"SEQUENCIAL_TIPO_DESPESA", 3}, {"ID_GRUPO_DESPESA", 8}, {"NECESSITA_APROVACAO", 1}});
+    db::execute("UPDATE KORVA_FIS.EMPRESA SET CGC = '111' WHERE CODIGO_EMPRESA = 1");
+    insert("KORVA_VEN.ENTIDADE", {{"ID_ENTIDADE", 40}, {"CPF_CNPJ", "111"}});
+    insert("KORVA_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 90}, {"ID_ENTIDADE", 40}});
+    parametros({{"ID_CATEGORIA_VIAGEM", 6}});
+}
 
 TEST_P(PathfindImportTest, RouteBecomesManifestWithDrawingOrdersAndStoredFile) {
     const QStringList linhas{cabecalhoPathfind("ABC 1234", 2, "123.5", "45.70"),
@@ -220,15 +234,7 @@ TEST_P(PathfindImportTest, DatabaseErrorRollsBackBeforeTheStatementsAreFreed) {
 }
 
 TEST_P(PathfindImportTest, TollIsPostedAsTravelExpenseOfTheManifest) {
-    insert("KORVA_FRO.PROPRIETARIO", {{"CODIGO_PROPRIETARIO", 5}, {"CNPJ_CPF", "1"}});
-    db::execute("UPDATE KORVA_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5");
-    insert("KORVA_FRO.TIPO_DESPESA",
-           {{"SEQUENCIAL_TIPO_DESPESA", 3}, {"ID_GRUPO_DESPESA", 8}, {"NECESSITA_APROVACAO", 1}});
-    db::execute("UPDATE KORVA_FIS.EMPRESA SET CGC = '111' WHERE CODIGO_EMPRESA = 1");
-    insert("KORVA_VEN.ENTIDADE", {{"ID_ENTIDADE", 40}, {"CPF_CNPJ", "111"}});
-    insert("KORVA_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", 90}, {"ID_ENTIDADE", 40}});
-    parametros({{"ID_CATEGORIA_VIAGEM", 6}});
-
+    pedagioLancavel();
     const auto r = importar(
         {cabecalhoPathfind("ABC-1234", 2, "80", "12.5"), pedidoPathfind("ABC-1234", 1, 50, 1001)},
         false, 3);
@@ -247,6 +253,32 @@ TEST_P(PathfindImportTest, TollIsPostedAsTravelExpenseOfTheManifest) {
                     "KORVA_FRO.ITEM_LANCAMENTO_DESPESA")
                   .toString(),
               "3/8/90PA");
+}
+
+// The undo of an import takes back every row the import wrote: its manifests (one left without
+// orders among them), their toll postings, the record and its order rows; the orders are free.
+TEST_P(PathfindImportTest, UndoTakesBackEveryRowTheImportWrote) {
+    pedagioLancavel();
+    QMap<QString, int> antes = rowsOfEveryTable();
+    const auto r = importar({cabecalhoPathfind("ABC-1234", 1, "80", "12.5"),
+                             pedidoPathfind("ABC-1234", 1, 50, 1001),
+                             cabecalhoPathfind("ABC-1234", 0, "20", "3")},
+                            false, 3);
+    ASSERT_GT(r.resultado, 0) << interacao.texts().join('\n').toStdString();
+    ASSERT_EQ(count("KORVA_VEN.ROMANEIO"), 2);
+    ASSERT_EQ(count("KORVA_FRO.ITEM_LANCAMENTO_DESPESA"), 2);
+    const qint64 id =
+        valor("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").toLongLong();
+    db::Query desfazer(connection().dialect().callProgram(
+        "KORVA_VEN.PKG_ROMANEIO.DESFAZER_ROTEIRIZADOS",
+        {{"p_id_retorno_roteirizador", ":p_id_retorno_roteirizador"}}));
+    desfazer.bind("p_id_retorno_roteirizador", id).exec();
+    // The session's key list of the import's orders is scratch, not the import's data.
+    QMap<QString, int> depois = rowsOfEveryTable();
+    EXPECT_EQ(depois.take("KORVA.CLAUSULA_IN_DADOS"), 2);
+    antes.remove("KORVA.CLAUSULA_IN_DADOS");
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
 }
 
 TEST_P(PathfindImportTest, TollProblemsAreRouteInconsistencies) {

@@ -31,11 +31,17 @@ class FakeInteracao : public shell::Interacao {
     QStringList modalClasses;
     // Runs while a window is "shown modally"; the default returns at once.
     std::function<int(QObject*)> onModal;
+    // Runs when an information is shown, to see what the window shows behind it.
+    std::function<void()> onInformation;
     int progressCalls = 0;
 
     QStringList texts(const QString& kind = {}) const;
 
-    void information(const QString& text) override { messages.append({"information", text}); }
+    void information(const QString& text) override {
+        messages.append({"information", text});
+        if (onInformation)
+            onInformation();
+    }
     void warning(const QString& text) override { messages.append({"warning", text}); }
     void error(const QString& text) override { messages.append({"error", text}); }
     bool confirm(const QString& text) override {

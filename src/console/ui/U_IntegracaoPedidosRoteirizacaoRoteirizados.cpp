@@ -56,11 +56,9 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick() {
     if (!temLinha(qryRetorno))
         return;
     const qint64 id = qryRetorno->field("ID_RETORNO_ROTEIRIZADOR").toLongLong();
-    const console::ResultadoDesfazer resultado =
-        console::desfazerRoteirizado(id, layoutExportacao());
-    if (resultado == console::ResultadoDesfazer::Desfeito ||
-        resultado == console::ResultadoDesfazer::Recusado)
-        reabrirRetornos();
+    // The list is read again before the outcome is told, so that a refused record shows its
+    // reason behind the message.
+    console::desfazerRoteirizado(id, layoutExportacao(), [this] { reabrirRetornos(); });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick() {
