@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "shell/Erro.h"
 #include "text/Formato.h"
+#include "text/TextoWindows1252.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,13 @@ bool ehTemporal(const QVariant& valor) {
     return valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate;
 }
 
+// A text value; stored bytes (a planner's answer file) in the code page of the planners' files.
+QString textoDe(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QByteArray)
+        return shell::deWindows1252(valor.toByteArray());
+    return valor.toString();
+}
+
 // Numbers with "." as decimal point, dates as dd/mm/yyyy, text on one line.
 QString celulaTsv(const QVariant& valor) {
     if (valor.isNull())
@@ -24,7 +32,7 @@ QString celulaTsv(const QVariant& valor) {
         return valor.toDate().toString("dd/MM/yyyy");
     if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
         return QString::number(valor.toDouble(), 'g', 15);
-    return valor.toString().replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
+    return textoDe(valor).replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
 }
 
 QChar separadorCsv() {
@@ -35,7 +43,8 @@ QChar separadorCsv() {
 // formula (=, +, -, @, tab or carriage return first) gets a leading apostrophe; a cell holding
 // the separator, a quote or a line break goes between quotes, its quotes doubled.
 QString celulaCsv(const QVariant& valor) {
-    QString texto = shell::formatValue(valor);
+    QString texto =
+        valor.typeId() == QMetaType::QByteArray ? textoDe(valor) : shell::formatValue(valor);
     static const QString inicioDeFormula = QStringLiteral("=+-@\t\r");
     if (!shell::isNumericType(valor) && !texto.isEmpty() && inicioDeFormula.contains(texto.front()))
         texto.prepend(u'\'');
@@ -59,7 +68,7 @@ nlohmann::ordered_json valorJson(const QVariant& valor) {
         return valor.toDouble();
     if (shell::isNumericType(valor))
         return valor.toLongLong();
-    return valor.toString().toStdString();
+    return textoDe(valor).toStdString();
 }
 
 void imprimirDelimitado(QTextStream& out, const db::Dataset& linhas, QChar separador,

@@ -8,13 +8,13 @@
 #include "console/Roteirizados.h"
 #include "db/Dataset.h"
 #include "mapa/DesenhoMapa.h"
+#include "shell/ArquivoComum.h"
 #include "shell/Erro.h"
 #include "text/TextUtils.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -106,11 +106,7 @@ int gravarArquivo(cli::Context& c) {
     const QByteArray bytes = retorno.value(0, "ARQUIVO").toByteArray();
     if (bytes.isEmpty())
         throw shell::Erro(QString("O retorno %1 não tem arquivo armazenado.").arg(id));
-    QSaveFile arquivo(saida);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
-        !arquivo.commit())
-        throw shell::Erro("Não foi possível gravar o arquivo " + QDir::toNativeSeparators(saida) +
-                          ": " + arquivo.errorString());
+    shell::gravarArquivoComum(saida, bytes);
     c.out << QDir::toNativeSeparators(saida) << '\n';
     return 0;
 }

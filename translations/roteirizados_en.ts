@@ -44,10 +44,6 @@
         <translation>Route map</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o mapa em %1.</source>
-        <translation>The map could not be written to %1.</translation>
-    </message>
-    <message>
         <source>O mapa é gravado em .svg ou .png: %1</source>
         <translation>The map is written as .svg or .png: %1</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>Situação</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o mapa em %1: %2</source>
+        <translation>Could not write the map to %1: %2</translation>
     </message>
 </context>
 </TS>

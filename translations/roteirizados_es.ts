@@ -44,10 +44,6 @@
         <translation>Mapa de la ruta</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o mapa em %1.</source>
-        <translation>No fue posible grabar el mapa en %1.</translation>
-    </message>
-    <message>
         <source>O mapa é gravado em .svg ou .png: %1</source>
         <translation>El mapa se graba en .svg o .png: %1</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>Situação</source>
         <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o mapa em %1: %2</source>
+        <translation>No fue posible grabar el mapa en %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -247,5 +247,9 @@
         <source>O certificado do servidor não foi aceito</source>
         <translation>The server&apos;s certificate was not accepted</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: não é um arquivo comum.</source>
+        <translation>Could not write the file %1: it is not a regular file.</translation>
+    </message>
 </context>
 </TS>

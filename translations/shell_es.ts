@@ -247,5 +247,9 @@
         <source>O certificado do servidor não foi aceito</source>
         <translation>El certificado del servidor no fue aceptado</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: não é um arquivo comum.</source>
+        <translation>No fue posible grabar el archivo %1: no es un archivo común.</translation>
+    </message>
 </context>
 </TS>

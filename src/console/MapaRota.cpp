@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace console {
@@ -41,7 +42,8 @@ const char* const kSqlMapas =
     "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
     "JOIN KORVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
     "LEFT JOIN KORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO "
-    "LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
+    "LEFT JOIN KORVA_FIN.CLIENTE C "
+    "ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) "
     "LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE "
     "ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA "
     "WHERE R.ID_RETORNO_ROTEIRIZADOR = :ID "
@@ -50,23 +52,46 @@ const char* const kSqlMapas =
 
 } // namespace
 
-QVector<mapa::PontoGeografico> decodificarPolyline(const QString& desenho) {
-    QVector<mapa::PontoGeografico> pontos;
+namespace {
+
+// Gives each point of the drawing to `ponto`, in order; false when the text is no drawing (a
+// value cut short, a character out of the alphabet, a point off the globe).
+template <typename F> bool percorrerPolyline(const QString& texto, F&& ponto) {
     qint64 latitude = 0;
     qint64 longitude = 0;
     qsizetype i = 0;
-    const QString texto = desenho.trimmed();
     while (i < texto.size()) {
         const auto dLat = valorPolyline(texto, i);
         const auto dLon = dLat ? valorPolyline(texto, i) : std::nullopt;
         if (!dLon)
-            return {};
+            return false;
         latitude += *dLat;
         longitude += *dLon;
         if (std::abs(latitude) > 9000000 || std::abs(longitude) > 18000000)
-            return {};
-        pontos.append(mapa::PontoGeografico{latitude / 1e5, longitude / 1e5});
+            return false;
+        ponto(mapa::PontoGeografico{latitude / 1e5, longitude / 1e5});
     }
+    return true;
+}
+
+} // namespace
+
+// Counted first, then kept at an even step: a drawing of millions of points costs the memory of
+// `maximoPontos`.
+QVector<mapa::PontoGeografico> decodificarPolyline(const QString& desenho, qsizetype maximoPontos) {
+    const QString texto = desenho.trimmed();
+    qsizetype total = 0;
+    if (!percorrerPolyline(texto, [&](const mapa::PontoGeografico&) { ++total; }))
+        return {};
+    const qsizetype passo = std::max<qsizetype>(1, (total + maximoPontos - 1) / maximoPontos);
+    QVector<mapa::PontoGeografico> pontos;
+    pontos.reserve(std::min(total, maximoPontos + 1));
+    qsizetype indice = 0;
+    percorrerPolyline(texto, [&](const mapa::PontoGeografico& ponto) {
+        if (indice % passo == 0 || indice == total - 1)
+            pontos.append(ponto);
+        ++indice;
+    });
     return pontos;
 }
 

@@ -4,13 +4,13 @@
 #include "console/LayoutRoteirizador.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
+#include "shell/ArquivoComum.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
 #include "shell/Textos.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace console {
 
@@ -101,11 +101,7 @@ QString nomeArquivoSeguro(const QString& nomeArmazenado) {
 QString gravarArquivoRetorno(const QByteArray& bytes, const QString& nomeArmazenado,
                              const QString& pasta) {
     const QString caminho = QDir(pasta).filePath(nomeArquivoSeguro(nomeArmazenado));
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
-        !arquivo.commit())
-        throw shell::Erro(shell::tr("Não foi possível gravar o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    shell::gravarArquivoComum(caminho, bytes);
     return caminho;
 }
 

@@ -2,6 +2,7 @@
 
 #include "import/ErroFormato.h"
 #include "shell/MotivoSistema.h"
+#include "text/TextoWindows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,22 +13,6 @@
 namespace importacao {
 
 namespace {
-
-// Windows-1252 characters of the bytes 0x80 to 0x9F (undefined bytes keep their code).
-constexpr char16_t cp1252Alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodificar(const char* inicio, qsizetype tamanho) {
-    QString texto(tamanho, Qt::Uninitialized);
-    QChar* destino = texto.data();
-    for (qsizetype i = 0; i < tamanho; ++i) {
-        const auto byte = static_cast<unsigned char>(inicio[i]);
-        destino[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252Alto[byte - 0x80]) : QChar(byte);
-    }
-    return texto;
-}
 
 bool comecaCom(const QByteArray& bytes, const char* marca, int tamanho) {
     return bytes.size() >= tamanho && memcmp(bytes.constData(), marca, tamanho) == 0;
@@ -57,7 +42,7 @@ QStringList linhasAnsi(const QByteArray& bytes, const QString& arquivo) {
             --tamanho;
         if (memchr(bytes.constData() + inicio, '\0', size_t(tamanho)))
             throw outraCodificacao(arquivo, int(linhas.size() + 1));
-        linhas.append(decodificar(bytes.constData() + inicio, tamanho));
+        linhas.append(shell::deWindows1252(bytes.constData() + inicio, tamanho));
         inicio = proximo;
     }
     return linhas;

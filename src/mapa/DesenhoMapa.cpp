@@ -1,7 +1,9 @@
 #include "mapa/DesenhoMapa.h"
 
 #include "mapa/Projecao.h"
+#include "shell/ArquivoComum.h"
 #include "shell/Erro.h"
+#include "shell/MotivoSistema.h"
 #include "shell/Textos.h"
 #include "text/TextUtils.h"
 
@@ -10,8 +12,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace mapa {
 
@@ -42,9 +47,17 @@ void desenharTrajeto(QPainter& p, const mapa::MapaRomaneio& mapa, const Projecao
         for (const mapa::ParadaMapa& parada : mapa.paradas)
             if (parada.local)
                 pontos.append(*parada.local);
+    // A point within half a pixel of the one before adds nothing the picture can show.
+    QPointF anterior;
     for (int i = 0; i < pontos.size(); ++i) {
         const QPointF ponto = proj.ponto(pontos.at(i));
-        i == 0 ? caminho.moveTo(ponto) : caminho.lineTo(ponto);
+        if (i == 0)
+            caminho.moveTo(ponto);
+        else if ((ponto - anterior).manhattanLength() >= 0.5 || i == pontos.size() - 1)
+            caminho.lineTo(ponto);
+        else
+            continue;
+        anterior = ponto;
     }
     QPen caneta(QColor(30, 90, 200), desenhado ? 3 : 2, desenhado ? Qt::SolidLine : Qt::DashLine);
     p.setPen(caneta);
@@ -100,29 +113,59 @@ void desenharNorte(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(ponta.x() - 10, ponta.y() + 26, 20, 16), Qt::AlignCenter, shell::tr("N"));
 }
 
-void desenharListaSemCoordenadas(QPainter& p, const mapa::MapaRomaneio& mapa, const QRectF& area) {
+constexpr double kAlturaLinha = 15;
+constexpr double kTopoLista = 20; // below the list's heading
+
+QFont fonteDaLista(QFont fonte, bool negrito) {
+    fonte.setPixelSize(11);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+// The text broken into lines no wider than `largura`: at word boundaries, inside a word too long
+// for a line.
+QStringList quebrar(const QString& texto, const QFont& fonte, double largura) {
+    QTextLayout layout(texto, fonte);
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opcao);
+    QStringList linhas;
+    layout.beginLayout();
+    for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+        linha.setLineWidth(largura);
+        linhas << texto.mid(linha.textStart(), linha.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return linhas;
+}
+
+// The lines of the list of stops without coordinates: number, order and whole client name.
+QStringList linhasSemCoordenadas(const mapa::MapaRomaneio& mapa, const QFont& fonte) {
     QStringList linhas;
     for (int i = 0; i < mapa.paradas.size(); ++i)
         if (!mapa.paradas.at(i).local)
-            linhas << QString("%1. %2 - %3")
-                          .arg(numeroDaParada(mapa, i))
-                          .arg(mapa.paradas.at(i).pedido)
-                          .arg(shell::UmaLinha(mapa.paradas.at(i).cliente));
+            linhas << quebrar(QString("%1. %2 - %3")
+                                  .arg(numeroDaParada(mapa, i))
+                                  .arg(mapa.paradas.at(i).pedido)
+                                  .arg(shell::UmaLinha(mapa.paradas.at(i).cliente)),
+                              fonte, kLarguraLista - 12);
+    return linhas;
+}
+
+void desenharListaSemCoordenadas(QPainter& p, const mapa::MapaRomaneio& mapa, const QRectF& area) {
+    const QStringList linhas = linhasSemCoordenadas(mapa, fonteDaLista(p.font(), false));
     if (linhas.isEmpty())
         return;
-    QFont fonte = p.font();
-    fonte.setPixelSize(11);
-    fonte.setBold(true);
-    p.setFont(fonte);
+    p.setFont(fonteDaLista(p.font(), true));
     p.setPen(Qt::black);
     p.drawText(QRectF(area.left() + 8, area.top(), area.width() - 8, 16), Qt::AlignLeft,
                shell::tr("Paradas sem coordenadas:"));
-    fonte.setBold(false);
-    p.setFont(fonte);
-    double y = area.top() + 20;
+    p.setFont(fonteDaLista(p.font(), false));
+    double y = area.top() + kTopoLista;
     for (const QString& linha : linhas) {
-        p.drawText(QRectF(area.left() + 8, y, area.width() - 8, 14), Qt::AlignLeft, linha);
-        y += 15;
+        p.drawText(QRectF(area.left() + 8, y, area.width() - 8, kAlturaLinha - 1), Qt::AlignLeft,
+                   linha);
+        y += kAlturaLinha;
     }
 }
 
@@ -159,54 +202,71 @@ void desenharMapa(QPainter& p, const mapa::MapaRomaneio& mapa, const QRectF& are
     p.restore();
 }
 
+int alturaDoMapa(const mapa::MapaRomaneio& mapa, const QFont& fonte) {
+    const qsizetype linhas = linhasSemCoordenadas(mapa, fonteDaLista(fonte, false)).size();
+    const double lista = kAlturaTitulo + kTopoLista + kAlturaLinha * double(linhas) + 8;
+    return std::max(kTamanhoMapa.height(), int(std::ceil(lista)));
+}
+
 namespace {
 
 void desenharTodos(QPainter& p, const QVector<mapa::MapaRomaneio>& mapas) {
-    for (int i = 0; i < mapas.size(); ++i)
-        desenharMapa(p, mapas.at(i),
-                     QRectF(QPointF(0, i * kTamanhoMapa.height()), QSizeF(kTamanhoMapa)));
+    int y = 0;
+    for (const mapa::MapaRomaneio& mapa : mapas) {
+        const int altura = alturaDoMapa(mapa, QFont());
+        desenharMapa(p, mapa, QRectF(0, y, kTamanhoMapa.width(), altura));
+        y += altura;
+    }
 }
 
 QSize tamanhoTotal(const QVector<mapa::MapaRomaneio>& mapas) {
-    return {kTamanhoMapa.width(),
-            kTamanhoMapa.height() * int(std::max<qsizetype>(1, mapas.size()))};
+    int altura = 0;
+    for (const mapa::MapaRomaneio& mapa : mapas)
+        altura += alturaDoMapa(mapa, QFont());
+    return {kTamanhoMapa.width(), std::max(altura, kTamanhoMapa.height())};
 }
 
-[[noreturn]] void falhaGravacao(const QString& caminho) {
-    throw shell::Erro(
-        shell::tr("Não foi possível gravar o mapa em %1.").arg(QDir::toNativeSeparators(caminho)));
+[[noreturn]] void falhaGravacao(const QString& caminho, const QString& motivo) {
+    throw shell::Erro(shell::tr("Não foi possível gravar o mapa em %1: %2")
+                          .arg(QDir::toNativeSeparators(caminho), motivo));
 }
 
 } // namespace
 
 void gravarMapas(const QVector<mapa::MapaRomaneio>& mapas, const QString& caminho) {
     const QString extensao = QFileInfo(caminho).suffix().toLower();
+    if (extensao != "svg" && extensao != "png")
+        throw shell::Erro(shell::tr("O mapa é gravado em .svg ou .png: %1")
+                              .arg(QDir::toNativeSeparators(caminho)));
+    // A regular file, new or replaced: a folder, a pipe or a device is refused before anything
+    // is drawn.
+    shell::exigirArquivoComum(caminho);
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
     const QSize tamanho = tamanhoTotal(mapas);
     if (extensao == "svg") {
         QSvgGenerator svg;
-        svg.setFileName(caminho);
+        svg.setOutputDevice(&arquivo);
         svg.setSize(tamanho);
         svg.setViewBox(QRect(QPoint(0, 0), tamanho));
         svg.setTitle(shell::tr("Mapa da rota"));
         QPainter p;
         if (!p.begin(&svg))
-            falhaGravacao(caminho);
+            falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
         desenharTodos(p, mapas);
         p.end();
-        if (!QFileInfo(caminho).isFile())
-            falhaGravacao(caminho);
-    } else if (extensao == "png") {
+    } else {
         QImage imagem(tamanho, QImage::Format_ARGB32);
         imagem.fill(Qt::white);
         QPainter p(&imagem);
         desenharTodos(p, mapas);
         p.end();
-        if (!imagem.save(caminho, "PNG"))
-            falhaGravacao(caminho);
-    } else {
-        throw shell::Erro(shell::tr("O mapa é gravado em .svg ou .png: %1")
-                              .arg(QDir::toNativeSeparators(caminho)));
+        if (!imagem.save(&arquivo, "PNG"))
+            falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
     }
+    if (!arquivo.commit())
+        falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
 }
 
 } // namespace mapa

@@ -26,6 +26,17 @@ char byteDe(char16_t c) {
 
 } // namespace
 
+QString deWindows1252(const char* bytes, qsizetype tamanho) {
+    QString texto(tamanho, Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool alto = byte >= 0x80 && byte < 0xA0 && kFaixa80[byte - 0x80] != 0;
+        destino[i] = alto ? QChar(kFaixa80[byte - 0x80]) : QChar(byte);
+    }
+    return texto;
+}
+
 QByteArray paraWindows1252(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());

@@ -182,6 +182,17 @@ int DataGrid::columnWidth(int column) const {
     return view_->header()->sectionSize(column);
 }
 
+void DataGrid::widenToFit(int sourceRow) {
+    const OwnLayout own(ownLayout_);
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_);
+    for (const int c : visibleColumns()) {
+        const QString shown = text(sourceRow, model_->columns().at(c).field);
+        const int needed = view_->fontMetrics().horizontalAdvance(shown) + 2 * (margin + 1) + 8;
+        if (needed > columnWidth(c))
+            view_->header()->resizeSection(c, needed);
+    }
+}
+
 int DataGrid::baseWidth(int column) const {
     const GridColumn& c = model_->columns().at(column);
     if (c.width > 0)

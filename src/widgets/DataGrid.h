@@ -47,6 +47,9 @@ class DataGrid : public QWidget {
     // Shown columns in display order (indexes of model columns).
     QVector<int> visibleColumns() const;
     int columnWidth(int column) const;
+    // Widens each visible column whose text in that row does not fit it: a row appended while
+    // the grid shows never has its codes or numbers cut.
+    void widenToFit(int sourceRow);
 
     // Sorting, filtering, grouping.
     void sortBy(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);

@@ -4,12 +4,16 @@
 #include "db/Query.h"
 #include "mapa/DesenhoMapa.h"
 #include "shell/Erro.h"
+#include "support/Polyline.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using mapa::PontoGeografico;
 
@@ -101,6 +105,91 @@ TEST(MapaRotaTest, ControlCharactersOfTheTextsKeepTheSvgWellFormed) {
     EXPECT_TRUE(texto.contains(">3. 3 - CLI ENTE X</text>"));
 }
 
+// A list of stops without coordinates longer than a map, with a name longer than its width: the
+// picture grows and every line is drawn, the long name broken over lines and kept whole.
+TEST(MapaRotaTest, NoStopIsCutFromTheListAndLongNamesWrap) {
+    QTemporaryDir pasta;
+    mapa::MapaRomaneio mapa = mapaDeTresParadas();
+    const QString longo = QString("X").repeated(300);
+    for (int i = 0; i < 53; ++i)
+        mapa.paradas.append({4 + i, 10 + i, i == 52 ? longo : "CLIENTE", std::nullopt});
+    const QString svg = pasta.filePath("lista.svg");
+    mapa::gravarMapas({mapa}, svg);
+    QFile arquivo(svg);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&arquivo);
+    QStringList textos;
+    int altura = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == u"svg")
+                altura = xml.attributes().value("viewBox").toString().split(' ').value(3).toInt();
+            else if (xml.name() == u"text")
+                textos << xml.readElementText();
+        }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(altura, 600);
+    for (int i = 0; i < 53; ++i)
+        EXPECT_TRUE(textos.contains(QString("%1. %2 - CLIENTE").arg(4 + i).arg(10 + i)) || i == 52)
+            << i;
+    const int inicio = textos.indexOf("56. 62 -");
+    ASSERT_GE(inicio, 0);
+    EXPECT_EQ(textos.mid(inicio + 1).join(""), longo);
+    EXPECT_GT(textos.mid(inicio).size(), 2);
+
+    const QString png = pasta.filePath("lista.png");
+    mapa::gravarMapas({mapa}, png);
+    EXPECT_GT(QImage(png).height(), 15 * 54);
+}
+
+// The map goes into a regular file, new or replaced; a folder or a pipe is refused at once and
+// stays what it was.
+TEST(MapaRotaTest, OnlyARegularFileIsWritten) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("mapa.svg");
+    QFile velho(arquivo);
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("velho");
+    velho.close();
+    mapa::gravarMapas({mapaDeTresParadas()}, arquivo);
+    EXPECT_GT(QFileInfo(arquivo).size(), 1000);
+
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("pasta.svg"));
+    const QString fifo = pasta.filePath("fifo.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& caminho : {pasta.filePath("pasta.svg"), fifo}) {
+        SCOPED_TRACE(caminho.toStdString());
+        try {
+            mapa::gravarMapas({mapaDeTresParadas()}, caminho);
+            ADD_FAILURE() << "written";
+        } catch (const shell::Erro& erro) {
+            EXPECT_TRUE(QString(erro.what()).contains("arquivo comum")) << erro.what();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(pasta.filePath("pasta.svg")).isDir());
+    struct stat estado {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &estado), 0);
+    EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+}
+
+// A drawing of 300 000 points keeps its first and last and at most the bound between; the map
+// file stays small.
+TEST(MapaRotaTest, AHugeDrawingIsKeptToTheBound) {
+    const QString desenho = testsupport::polylineLonga(300000);
+    EXPECT_EQ(console::decodificarPolyline(testsupport::polylineLonga(3)).size(), 3);
+    const QVector<PontoGeografico> lidos = console::decodificarPolyline(desenho);
+    EXPECT_LE(lidos.size(), console::kMaximoPontosTrajeto + 1);
+    EXPECT_GT(lidos.size(), console::kMaximoPontosTrajeto / 2);
+    EXPECT_EQ(lidos.front(), (PontoGeografico{-15.6, -56.1}));
+    EXPECT_EQ(lidos.back(), (PontoGeografico{-1553007 / 1e5, -5580001 / 1e5}));
+
+    QTemporaryDir pasta;
+    mapa::MapaRomaneio mapa = mapaDeTresParadas();
+    mapa.trajeto = lidos;
+    mapa::gravarMapas({mapa}, pasta.filePath("grande.svg"));
+    EXPECT_LT(QFileInfo(pasta.filePath("grande.svg")).size(), 2 << 20);
+}
+
 } // namespace
 
 // The map's data read from the database: stops in loading order at the delivery place, else the
@@ -129,4 +218,16 @@ TEST_P(MapaRotaBancoTest, ReadsStopsAndDrawingOfEachManifest) {
     EXPECT_FALSE(mapas[1].paradas[0].local);
     EXPECT_TRUE(mapas[1].trajeto.isEmpty());
     EXPECT_TRUE(console::lerMapasRetorno(2).isEmpty());
+}
+
+// The stop is where the planner was sent: the delivery client of an order billed to another.
+TEST_P(MapaRotaBancoTest, AStopStandsAtTheDeliveryClient) {
+    rotaDeDoisRomaneios();
+    db::execute("UPDATE KORVA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 10 "
+                "WHERE SEQUENCIAL_PEDIDO = 3");
+    const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(1);
+    ASSERT_EQ(mapas.size(), 2);
+    ASSERT_EQ(mapas[1].paradas.size(), 1);
+    EXPECT_EQ(mapas[1].paradas[0].cliente, "CLIENTE 10");
+    EXPECT_EQ(mapas[1].paradas[0].local, (PontoGeografico{-15.62, -56.08}));
 }

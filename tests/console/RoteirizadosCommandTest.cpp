@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using ::testing::ElementsAre;
 
@@ -42,9 +43,12 @@ TEST_P(RoteirizadosCommandTest, ListsTheRecordsOfThePeriodByDay) {
                     "3\t12/03/2024 23:59:59\tFinalizado\tC:\\RET\\R3.TXT\tlinha 1 linha 2"));
 }
 
-// For scripts: every field of the list, with typed numbers.
+// For scripts: every field of the list, with typed numbers; the stored answer in the code page
+// of the planners' files.
 TEST_P(RoteirizadosCommandTest, ListsTheRecordsAsJson) {
-    retorno(2, momento(10, 0));
+    retorno(2, momento(10, 0),
+            QByteArray("PRA\xC7"
+                       "A \x80 5\r\n"));
     const auto r = executar(
         {"roteirizados", "--de", "10/03/2024", "--ate", "12/03/2024", "--formato", "json"});
     ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
@@ -52,6 +56,7 @@ TEST_P(RoteirizadosCommandTest, ListsTheRecordsAsJson) {
     ASSERT_EQ(linhas.size(), 1) << r.saida.toStdString();
     EXPECT_EQ(linhas[0].toObject()["ID_RETORNO_ROTEIRIZADOR"], QJsonValue(2));
     EXPECT_EQ(linhas[0].toObject()["NOME_ARQUIVO"], QJsonValue("ROTAS.TXT"));
+    EXPECT_EQ(linhas[0].toObject()["ARQUIVO"], QJsonValue(QString::fromUtf8("PRAÇA € 5\r\n")));
 }
 
 TEST_P(RoteirizadosCommandTest, PrintsTheManifestsAndTheirOrders) {
@@ -86,6 +91,22 @@ TEST_P(RoteirizadosCommandTest, WritesTheStoredFileByteForByte) {
     EXPECT_THAT(semArquivo.erro.toStdString(),
                 ::testing::HasSubstr("O retorno 2 não tem arquivo armazenado."));
     EXPECT_FALSE(QFile::exists(nada));
+
+    // A pipe is no file to replace: refused at once, and still a pipe.
+    const QString fifo = pasta.filePath("fifo.bin");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const char* opcao : {"--arquivo", "--mapa"}) {
+        const QString destino = opcao == std::string("--mapa") ? fifo + ".svg" : fifo;
+        if (destino != fifo) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(destino).constData(), 0600), 0);
+        }
+        const auto pipe = executar({"roteirizados", opcao, "1", "--saida", destino});
+        EXPECT_EQ(pipe.codigo, 1) << opcao;
+        EXPECT_THAT(pipe.erro.toStdString(), ::testing::HasSubstr("não é um arquivo comum"));
+        struct stat estado {};
+        ASSERT_EQ(stat(QFile::encodeName(destino).constData(), &estado), 0);
+        EXPECT_TRUE(S_ISFIFO(estado.st_mode)) << opcao;
+    }
 }
 
 // Exit 0 only when the record is gone; No and a refusal leave every row as it was.

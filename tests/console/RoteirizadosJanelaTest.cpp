@@ -182,12 +182,25 @@ TEST_P(RoteirizadosJanelaTest, DetailsShowManifestsTheirOrdersAndTheMap) {
         QStringList romaneios, pedidos100, pedidos101, mapa;
         QString cabecalho;
         bool idRavex = false;
+        bool mapaDaMetade = false;
+        bool colunasNaVista = true;
         pessoa.onModal = [&](QObject* w) {
             auto* janelaDetalhes = qobject_cast<QWidget*>(w);
-            janelaDetalhes->show();
+            janelaDetalhes->showNormal();
+            janelaDetalhes->resize(1280, 800);
+            QTest::qWait(150); // the grids fit their columns after a short delay
             cabecalho = parte<QLabel>(*w, "lblRetorno")->text();
             auto* mestre = parte<widgets::DataGrid>(*w, "cxGridPedidos");
             auto* detalhe = parte<widgets::DataGrid>(*w, "cxGridPedidosLevel2");
+            // The map takes half the window; every column of the grids is in view.
+            mapaDaMetade =
+                parte<MapaRotaWidget>(*w, "mapaRota")->width() * 2 >= janelaDetalhes->width() - 40;
+            for (widgets::DataGrid* grade : {mestre, detalhe}) {
+                int largura = 0;
+                for (const int coluna : grade->visibleColumns())
+                    largura += grade->columnWidth(coluna);
+                colunasNaVista = colunasNaVista && largura <= grade->view()->viewport()->width();
+            }
             idRavex = mestre->isColumnVisible("ID_INTEGRACAO_RAVEX") &&
                       detalhe->isColumnVisible("ID_INTEGRACAO_RAVEX");
             for (int row : mestre->visibleRows())
@@ -218,6 +231,8 @@ TEST_P(RoteirizadosJanelaTest, DetailsShowManifestsTheirOrdersAndTheMap) {
         EXPECT_EQ(pessoa.modalClasses, QStringList{"TF_RoteirizadosDetalhes"});
         pessoa.modalClasses.clear();
         EXPECT_EQ(cabecalho, "Retorno: 1");
+        EXPECT_TRUE(mapaDaMetade);
+        EXPECT_TRUE(colunasNaVista);
         EXPECT_THAT(romaneios,
                     ElementsAre("100|ABC-1234|ACCELO|FROTA PROPRIA|07:30", "101||||07:30"));
         EXPECT_THAT(pedidos100, ElementsAre("1|CLIENTE 10|2", "2|CLIENTE 10|1"));

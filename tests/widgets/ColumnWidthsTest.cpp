@@ -93,6 +93,16 @@ TEST(ColumnWidthsLarge, NumbersAndDatesOutsideTheSampleAreNotCut) {
     EXPECT_TRUE(fits(grid, rows - 1, "CODIGO"));
 }
 
+// A row appended while the grid shows widens the columns its number or date would not fit.
+TEST_F(ColumnWidths, ARowAppendedWhileShownWidensWhatItDoesNotFit) {
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    add(1051234567, "B", "C", "A", QDate(2024, 12, 15), 987654321.25);
+    const int row = dataset.recordCount() - 1;
+    grid.widenToFit(row);
+    for (const QString field : {"SEQUENCIAL_PEDIDO", "TOTAL_PESO", "DATA_EMISSAO"})
+        EXPECT_TRUE(fits(grid, row, field)) << field.toStdString();
+}
 // A window holding a named grid, as a person opens it again in a later session.
 struct Janela {
     explicit Janela(db::Dataset& dataset, const QString& gridName = "cxGridTeste") {

@@ -19,5 +19,6 @@ class MapaRotaWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    static constexpr int kAlturaMinima = 280;
     std::optional<mapa::MapaRomaneio> mapa_;
 };

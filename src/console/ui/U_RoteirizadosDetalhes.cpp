@@ -9,6 +9,7 @@
 #include "widgets/DataGrid.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -66,11 +67,16 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
     auto* grades = new QSplitter(Qt::Vertical);
     grades->addWidget(cxGridPedidos);
     grades->addWidget(cxGridPedidosLevel2);
+    auto* rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(mapaRota);
+    // The grids and the map share the width half and half.
     auto* divisao = new QSplitter(Qt::Horizontal);
     divisao->addWidget(grades);
-    divisao->addWidget(mapaRota);
-    divisao->setStretchFactor(0, 3);
-    divisao->setStretchFactor(1, 2);
+    divisao->addWidget(rolagem);
+    divisao->setStretchFactor(0, 1);
+    divisao->setStretchFactor(1, 1);
     conteudo()->addWidget(lblRetorno);
     conteudo()->addWidget(divisao, 1);
     connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,

@@ -133,6 +133,7 @@ void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(
                            {"SITUACAO", shell::traduzir(linha.situacao)},
                            {"BLOQUEADO", shell::traduzir(linha.bloqueado)},
                            {"COR", linha.cor}});
+    cxGridConsulta->widenToFit(memPedidos->recordCount() - 1);
 }
 
 QColor TF_ConsultaClienteSefazMultiSelecao::cxGridConsultaViewCustomDrawCell(int row) const {
