@@ -136,20 +136,23 @@ bool MonitoramentoViagens::ReverterLiberacaoViagem(int idApi, const QString& rec
     exigirRecurso(idApi, recurso);
     const QString endereco = enderecoDaRota();
     const RespostaServico resposta = cliente_.executar({endereco, "POST", "{}"});
-    const auto falha = [&](const QString& texto) {
+    // A revert refused or failed is recorded with its line; the state stays.
+    const auto registrar = [&](const QString& linha) {
         vStatusCode = resposta.statusCode;
         vJsonEnvio = kApenasUrl + endereco;
         vIdentificador = "Processo de Cancelamento da Liberação de Viagem Pendente";
-        exibirLog(tr("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + texto,
-                  Cor::Vermelho);
+        exibirLog(linha, Cor::Vermelho);
+        registrarFalha(linha);
+    };
+    const auto falha = [&](const QString& texto) {
+        registrar(tr("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + texto);
         return false;
     };
     if (!temStatus(resposta))
         return falha(resposta.textoOuFalha());
     if (statusDaResposta(resposta) != "REVERTED") {
-        exibirLog("statuscode: " + QString::number(resposta.statusCode) +
-                      " error: " + resposta.texto,
-                  Cor::Vermelho);
+        registrar("statuscode: " + QString::number(resposta.statusCode) +
+                  " error: " + resposta.texto);
         return true;
     }
     try {

@@ -93,7 +93,11 @@ TEST_P(PathfindTest, RevertNotConfirmedShowsStatusAndAnswerAndKeepsTheState) {
     EXPECT_THAT(linhas(*m, Cor::Vermelho),
                 ElementsAre(R"(statuscode: 200 error: {"status":"RUNNING"})"));
     EXPECT_EQ(estado(), 3);
-    EXPECT_EQ(count("KORVA_MAT.INTEGRACAO_LOG"), 0);
+    // Recorded as the failure it is.
+    EXPECT_EQ(count("KORVA_MAT.INTEGRACAO_LOG", "RESOLVE_INTEGRACAO = 1 AND IDENTIFICADOR LIKE "
+                                                "'Processo de Cancelamento da Liberação de "
+                                                "Viagem Pendente%'"),
+              1);
 }
 
 // Validation: the trip's state, the company's account and the orders' route data.
@@ -227,6 +231,57 @@ TEST_P(FalhasTest, EachFaultEndsTheActionWithItsRecord) {
                         registro.endsWith(vermelhas[0].right(500)) &&
                         registro.size() > vermelhas[0].size());
     }
+}
+
+// Each operation failing each way a peer fails: the action fails, the manifest keeps the state
+// its last success gave it, the failure is recorded, a line holds at most a screenful of the
+// answer, and no table but the integration log changes its rows.
+TEST_P(FalhasTest, EveryOperationFailingEveryWayIsRecordedAndChangesNoRows) {
+    const struct {
+        const char* operacao;
+        const char* acao;
+        int inicio;
+        int fim;
+    } operacoes[] = {
+        {"Authenticate", "Envia", 0, 0},
+        {"confirmarCarregamento", "Envia", 0, 0},
+        {"consultarliberacaoViagem", "Envia", 0, 1},
+        {"liberarViagem", "Resolve", 1, 1},
+        {"consultaliberacaoViagem", "Resolve", 2, 2},
+        {"reverterliberacaoViagem", "Cancela", 3, 3},
+    };
+    const peers::Falha falhas[] = {peers::Falha::Erro500,     peers::Falha::NaoJson,
+                                   peers::Falha::Profunda,    peers::Falha::Enorme,
+                                   peers::Falha::SemResposta, peers::Falha::Perdida};
+    for (const auto& caso : operacoes)
+        for (const peers::Falha falha : falhas) {
+            SCOPED_TRACE(std::string(caso.operacao) + " " + std::to_string(int(falha)));
+            if (std::string(caso.operacao) == "Authenticate")
+                db::execute("UPDATE KORVA_MAT.INTEGRACAO_API SET TOKEN = NULL");
+            else
+                tokenGuardado(10);
+            estado(caso.inicio);
+            // Pathfind confirms a loading by its status alone: a 200 whatever its body is one.
+            if (std::string(caso.operacao) == "confirmarCarregamento" &&
+                falha == peers::Falha::NaoJson)
+                continue;
+            servico.setFalha(caso.operacao, falha);
+            const QMap<QString, int> antes = rowsOfEveryTable();
+            pessoa.answers.enqueue(true);
+            auto m = novo();
+            EXPECT_FALSE(m->acionar(caso.acao));
+            servico.setFalha(caso.operacao, peers::Falha::Nenhuma);
+            pessoa.answers.clear();
+            EXPECT_EQ(estado(), caso.fim);
+            EXPECT_FALSE(linhas(*m, Cor::Vermelho).isEmpty()) << textoDoLog(*m).toStdString();
+            for (const monitoring::LinhaLog& linha : m->linhasLog())
+                EXPECT_LT(linha.texto.size(), 2100);
+            EXPECT_EQ(db::scalar("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                                 "ORDER BY ID_INTEGRACAO_LOG DESC")
+                          .toInt(),
+                      1);
+            expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
+        }
 }
 
 // A release Pathfind may have applied without its answer arriving: the line and the failure row
