@@ -14,9 +14,21 @@ const char* const kOrdemAtual =
     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
     "ORDER BY R.ID_RETORNO_ROTEIRIZADOR_PEDIDO DESC LIMIT 1))";
 
-// The record's own manifests: those that carry its id.
-const char* const kDoRetorno =
-    "SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR = ?1";
+// The record's own manifests: those that carry its id, and one made before manifests carried
+// their record's number when one of the record's orders is on it.
+QVariantList manifestsOf(const Handle& db, const QVariant& idRetorno) {
+    QVariantList manifests;
+    for (const QVariantList& row : db.rows(
+             "SELECT RO.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO RO "
+             "WHERE RO.ID_RETORNO_ROTEIRIZADOR = ?1 OR (RO.ID_RETORNO_ROTEIRIZADOR IS NULL AND "
+             "RO.SEQUENCIAL_ROMANEIO IN (SELECT P.SEQUENCIAL_ROMANEIO "
+             "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R JOIN KORVA_VEN.PEDIDO P "
+             "ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO WHERE R.ID_RETORNO_ROTEIRIZADOR = ?1)) "
+             "ORDER BY RO.SEQUENCIAL_ROMANEIO",
+             {idRetorno}))
+        manifests << row.value(0);
+    return manifests;
+}
 
 // What keeps a manifest from being undone, each with the condition on its row RO.
 const struct {
@@ -34,45 +46,40 @@ const struct {
      "OR (RO.ID_VIAGEM_TRAFEGUS IS NULL AND RO.STATUS_MONITORAMENTO = 3))"},
 };
 
-// "romaneio já expedido (10, 12)" for each use some of the record's manifests are in.
-QStringList motivosEmUso(const Handle& db, const QVariant& idRetorno) {
+// "romaneio já expedido (10, 12)" for each use some of the manifests are in.
+QStringList motivosEmUso(const Handle& db, const QVariantList& manifests) {
     QStringList motivos;
     for (const auto& uso : kEmUso) {
-        QStringList romaneios;
-        for (const QVariantList& row :
-             db.rows(QString("SELECT RO.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO RO "
-                             "WHERE RO.ID_RETORNO_ROTEIRIZADOR = ?1 AND %1 "
-                             "ORDER BY RO.SEQUENCIAL_ROMANEIO")
-                         .arg(uso.condicao),
-                     {idRetorno}))
-            romaneios << row.value(0).toString();
-        if (!romaneios.isEmpty())
-            motivos << QString::fromUtf8(uso.motivo) + " (" + romaneios.join(", ") + ")";
+        QStringList emUso;
+        for (const QVariant& manifest : manifests)
+            if (db.value(QString("SELECT 1 FROM KORVA_VEN.ROMANEIO RO "
+                                 "WHERE RO.SEQUENCIAL_ROMANEIO = ?1 AND %1")
+                             .arg(uso.condicao),
+                         {manifest})
+                    .isValid())
+                emUso << manifest.toString();
+        if (!emUso.isEmpty())
+            motivos << QString::fromUtf8(uso.motivo) + " (" + emUso.join(", ") + ")";
     }
     return motivos;
 }
 
-// Frees the orders of the record's manifests and deletes the manifests with their stored
-// inconsistencies and expense postings.
-void releaseManifests(const Handle& db, const QVariant& idRetorno) {
-    const QString doRetorno = QString(" IN (%1)").arg(kDoRetorno);
+// Frees the manifest's orders and deletes it with its stored inconsistencies and expense
+// postings.
+void releaseManifest(const Handle& db, const QVariant& manifest) {
     db.exec("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = NULL, "
             "USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL, "
             "ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_CODIGO = NULL, "
-            "ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO" +
-                doRetorno,
-            {idRetorno});
-    db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_ROMANEIO" +
-                doRetorno,
-            {idRetorno});
+            "ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO = ?1",
+            {manifest});
+    db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_ROMANEIO = ?1",
+            {manifest});
     db.exec("DELETE FROM KORVA_FRO.ITEM_LANCAMENTO_DESPESA WHERE SEQUENCIAL_CONTROLE IN "
             "(SELECT SEQUENCIAL_CONTROLE FROM KORVA_FRO.LANCAMENTO_DESPESA "
-            "WHERE SEQUENCIAL_ROMANEIO" +
-                doRetorno + ")",
-            {idRetorno});
-    db.exec("DELETE FROM KORVA_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO" + doRetorno,
-            {idRetorno});
-    db.exec("DELETE FROM KORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR = ?1", {idRetorno});
+            "WHERE SEQUENCIAL_ROMANEIO = ?1)",
+            {manifest});
+    db.exec("DELETE FROM KORVA_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO = ?1", {manifest});
+    db.exec("DELETE FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1", {manifest});
 }
 
 QVariant ajustaSequenciaPedidos(Call& call) {
@@ -96,14 +103,16 @@ QVariant ajustaSequenciaPedidos(Call& call) {
 QVariant desfazerRoteirizados(Call& call) {
     const QVariant id = call.arg(0);
     call.db.atomically([&] {
-        const QStringList motivos = motivosEmUso(call.db, id);
+        const QVariantList manifests = manifestsOf(call.db, id);
+        const QStringList motivos = motivosEmUso(call.db, manifests);
         if (!motivos.isEmpty()) {
             call.db.exec("UPDATE KORVA_VEN.RETORNO_ROTEIRIZADOR SET INCONSISTENCIAS = ?1 "
                          "WHERE ID_RETORNO_ROTEIRIZADOR = ?2",
                          {"Rota não pode ser desfeita: " + motivos.join("; ") + ".", id});
             return;
         }
-        releaseManifests(call.db, id);
+        for (const QVariant& manifest : manifests)
+            releaseManifest(call.db, manifest);
         call.db.exec("DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO "
                      "WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
                      {id});

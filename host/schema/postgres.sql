@@ -79,9 +79,18 @@ DECLARE
   v_motivos text[] := '{}';
   v_lista text;
 BEGIN
+  -- A manifest made before manifests carried their record's number is the record's when one of
+  -- the record's orders is on it.
   SELECT COALESCE(array_agg(ro.sequencial_romaneio ORDER BY ro.sequencial_romaneio), '{}')
     INTO v_romaneios
-    FROM korva_ven.romaneio ro WHERE ro.id_retorno_roteirizador = v_id;
+    FROM korva_ven.romaneio ro
+   WHERE ro.id_retorno_roteirizador = v_id
+      OR (ro.id_retorno_roteirizador IS NULL
+          AND ro.sequencial_romaneio IN (SELECT p.sequencial_romaneio
+                                           FROM korva_ven.retorno_roteirizador_pedido r
+                                           JOIN korva_ven.pedido p
+                                             ON p.sequencial_pedido = r.sequencial_pedido
+                                          WHERE r.id_retorno_roteirizador = v_id));
 
   SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
     INTO v_lista FROM korva_ven.romaneio ro

@@ -188,6 +188,26 @@ TEST_P(RomaneioPrograms, UndoTakesTheRecordsOwnManifestsWholeUnlessOneIsInUse) {
     }
 }
 
+// A manifest made before manifests carried their record's number is the record's through its
+// orders; one that carries another record's number is not.
+TEST_P(RomaneioPrograms, AnOlderRecordsManifestsAreFoundThroughItsOrders) {
+    record(5);
+    record(6);
+    manifest(1);
+    manifest(2, 0, 6);
+    order(11, 1, 1);
+    order(12, 2, 1);
+    returnedOrder(1, 5, 11, 1);
+    returnedOrder(2, 5, 12, 1); // order 12 went since to record 6's manifest
+    returnedOrder(3, 6, 12, 1);
+    undo(5);
+    EXPECT_EQ(count("KORVA_VEN.RETORNO_ROTEIRIZADOR"), 1);
+    EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 1);
+    EXPECT_EQ(loadingOrders(1), "");
+    EXPECT_EQ(loadingOrders(2), "12:1");
+    EXPECT_EQ(count("KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 1);
+}
+
 TEST_P(RomaneioPrograms, UndoOfAnUnknownRecordChangesNothing) {
     manifest(1, 0, 5);
     order(11, 1, 1);
