@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QFile>
 #include <QWidget>
@@ -26,7 +27,12 @@ namespace screenshots {
 namespace {
 
 void fotografar(QWidget& janela, const QDir& saida, const QString& arquivo) {
-    QApplication::processEvents();
+    // What a person would see a moment after the window opened: the grids fit their columns
+    // once their size is known.
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 200)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     const QString caminho = saida.filePath(arquivo);
     if (!janela.grab().save(caminho))
         throw shell::Erro("Não foi possível gravar " + caminho);

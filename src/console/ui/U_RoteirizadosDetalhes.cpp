@@ -77,6 +77,7 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
     divisao->addWidget(rolagem);
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 1);
+    divisao->setSizes({1, 1}); // whatever the panes' own sizes ask for
     conteudo()->addWidget(lblRetorno);
     conteudo()->addWidget(divisao, 1);
     connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,
