@@ -12,6 +12,9 @@
 
 namespace {
 
+// The exit status of a run that found no order to send.
+constexpr int kNadaAEnviar = 3;
+
 // Ravex 2.0: each marked order goes through "Envia Pedido" of the monitoring window.
 int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
     cli::MonitoramentoDaEmpresa monitoramento(c.out, empresa);
@@ -59,6 +62,8 @@ int runExportar(cli::Context& c) {
         c.out << "Arquivo: " << arquivo << "\n";
     c.out << "Registros de integração: " << r.registros << "\n";
     c.out.flush();
+    if (r.nadaAEnviar)
+        return kNadaAEnviar;
     return r.concluida && r.registros > 0 ? 0 : 1;
 }
 

@@ -64,12 +64,6 @@
         <translation>Generating File %1...</translation>
     </message>
     <message>
-        <source>O Arquivo informado já existe. &#xd;
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The given File already exists. &#xd;
-Do you want to overwrite the existing file?</translation>
-    </message>
-    <message>
         <source>Erro ao Salvar o arquivo no caminho %1</source>
         <translation>Error Saving the file at the path %1</translation>
     </message>
@@ -212,6 +206,18 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Validando pedidos...</source>
         <translation>Validating orders...</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente no período.</source>
+        <translation>No pending order in the period.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido enviado no período.</source>
+        <translation>No sent order in the period.</translation>
+    </message>
+    <message>
+        <source>Pedidos enviados por outra exportação enquanto esta aguardava: %1</source>
+        <translation>Orders sent by another export while this one waited: %1</translation>
     </message>
 </context>
 </TS>

@@ -64,12 +64,6 @@
         <translation>Generando Archivo %1...</translation>
     </message>
     <message>
-        <source>O Arquivo informado já existe. &#xd;
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El Archivo informado ya existe. &#xd;
-¿Desea sobrescribir el archivo existente?</translation>
-    </message>
-    <message>
         <source>Erro ao Salvar o arquivo no caminho %1</source>
         <translation>Error al Guardar el archivo en la ruta %1</translation>
     </message>
@@ -212,6 +206,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Validando pedidos...</source>
         <translation>Validando pedidos...</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente no período.</source>
+        <translation>Ningún pedido pendiente en el período.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido enviado no período.</source>
+        <translation>Ningún pedido enviado en el período.</translation>
+    </message>
+    <message>
+        <source>Pedidos enviados por outra exportação enquanto esta aguardava: %1</source>
+        <translation>Pedidos enviados por otra exportación mientras esta esperaba: %1</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,10 @@ class Dialect {
     // by the session until its transaction ends (empty where a writer already locks the whole
     // database).
     virtual QString transactionLock(int kind, const QString& placeholder) const = 0;
+    // Statements taking and giving back such a lock held by the session across transactions
+    // (empty where a writer already locks the whole database).
+    virtual QString sessionLock(int kind, const QString& placeholder) const = 0;
+    virtual QString sessionUnlock(int kind, const QString& placeholder) const = 0;
     // A FROM item: the rows of the JSON array of objects bound to the placeholder, under the
     // alias with the given columns.
     virtual QString jsonRows(const QString& placeholder, const QString& alias,

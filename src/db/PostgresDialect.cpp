@@ -57,6 +57,14 @@ QString PostgresDialect::transactionLock(int kind, const QString& placeholder) c
     return QString("SELECT pg_advisory_xact_lock(%1, %2)").arg(kind).arg(placeholder);
 }
 
+QString PostgresDialect::sessionLock(int kind, const QString& placeholder) const {
+    return QString("SELECT pg_advisory_lock(%1, %2)").arg(kind).arg(placeholder);
+}
+
+QString PostgresDialect::sessionUnlock(int kind, const QString& placeholder) const {
+    return QString("SELECT pg_advisory_unlock(%1, %2)").arg(kind).arg(placeholder);
+}
+
 QString PostgresDialect::jsonRows(const QString& placeholder, const QString& alias,
                                   const JsonColumns& columns) const {
     QStringList spelled;

@@ -56,6 +56,14 @@ QString SqliteDialect::transactionLock(int, const QString&) const {
     return {};
 }
 
+QString SqliteDialect::sessionLock(int, const QString&) const {
+    return {};
+}
+
+QString SqliteDialect::sessionUnlock(int, const QString&) const {
+    return {};
+}
+
 QString SqliteDialect::jsonRows(const QString& placeholder, const QString& alias,
                                 const JsonColumns& columns) const {
     QStringList spelled;

@@ -24,6 +24,8 @@ class SqliteDialect : public Dialect {
     QString enableRole(const QString& role) const override;
     QString roleLookup() const override;
     QString transactionLock(int kind, const QString& placeholder) const override;
+    QString sessionLock(int kind, const QString& placeholder) const override;
+    QString sessionUnlock(int kind, const QString& placeholder) const override;
     QString jsonRows(const QString& placeholder, const QString& alias,
                      const JsonColumns& columns) const override;
     QVariant toBind(const QVariant& value) const override;

@@ -45,7 +45,7 @@ QString linhaTexto(int tipo, const TEntrada& entrada) {
 void escreverTexto(const ListaEntradas& lista, int tipo, const QString& caminho,
                    const Progresso& progresso) {
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw shell::Erro(tr("Não foi possível criar o arquivo %1: %2")
                               .arg(QDir::toNativeSeparators(caminho),
                                    shell::motivoDoSistema(arquivo.errorString())));
@@ -57,11 +57,11 @@ void escreverTexto(const ListaEntradas& lista, int tipo, const QString& caminho,
     }
 }
 
-// False when a workbook of that name is there and the person keeps it.
-bool podeGravar(const QString& caminho) {
-    return !QFileInfo::exists(caminho) ||
-           shell::interacao().confirm(
-               tr("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
+// The workbook's name taken at once (an empty file of its own), so that a run started in the
+// same second takes the next one; false when it cannot be created.
+bool reservar(const QString& caminho) {
+    QFile reserva(caminho);
+    return reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 void escreverPlanilha(const ListaEntradas& lista, int tipo, const QString& caminho,
@@ -80,13 +80,19 @@ void escreverPlanilha(const ListaEntradas& lista, int tipo, const QString& camin
         }
         shell::interacao().processEvents();
     };
+    const auto falhaGravacao = [&] {
+        shell::interacao().warning(tr("Erro ao Salvar o arquivo no caminho %1").arg(caminho));
+        return shell::Abort();
+    };
+    if (!reservar(caminho))
+        throw falhaGravacao();
     try {
         shell::writeXls(caminho, folha);
     } catch (const std::exception&) {
+        QFile::remove(caminho); // the empty reservation
         if (falhaLinha)
             std::rethrow_exception(falhaLinha);
-        shell::interacao().warning(tr("Erro ao Salvar o arquivo no caminho %1").arg(caminho));
-        throw shell::Abort();
+        throw falhaGravacao();
     }
 }
 
@@ -123,17 +129,16 @@ QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio,
         throw shell::Abort();
     pessoa.progress("...", lista.count(), 0);
     pessoa.processEvents();
-    const QString nome = nomeArquivoRoteirizador(tipo, momento);
-    const QString caminho = diretorio + QDir::separator() + nome;
+    const QFileInfo padrao(nomeArquivoRoteirizador(tipo, momento));
+    const QString caminho =
+        nomeLivre(diretorio + QDir::separator() + padrao.completeBaseName(), "." + padrao.suffix());
+    const QString nome = QFileInfo(caminho).fileName();
     const Progresso progresso{tr("Gerando Arquivo %1...").arg(nome), lista.count()};
     QDir().mkpath(diretorio);
-    if (!planilha(tipo)) {
+    if (planilha(tipo))
+        escreverPlanilha(lista, tipo, caminho, progresso);
+    else
         escreverTexto(lista, tipo, caminho, progresso);
-        return nome;
-    }
-    if (!podeGravar(caminho))
-        return {};
-    escreverPlanilha(lista, tipo, caminho, progresso);
     return nome;
 }
 

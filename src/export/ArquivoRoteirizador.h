@@ -27,9 +27,9 @@ QString linhaClienteGenerico(const TClienteRoteirizador& cliente); // 225 charac
 
 // Writes the entries as a file of the kind into the directory, named by the server's date and
 // time, and gives back its name without directory. With the directory blank it says so and
-// ends the run (shell::Abort). A text file replaces one of the same name; a workbook asks first
-// and gives back nothing when the person declines. A workbook that cannot be saved is reported
-// and ends the run (shell::Abort); a text file that cannot be written raises shell::Erro.
+// ends the run (shell::Abort). A file of that name is never replaced: the new one takes the next
+// free name ("_1", "_2", ...). A workbook that cannot be saved is reported and ends the run
+// (shell::Abort); a text file that cannot be written raises shell::Erro.
 QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio);
 // The same at a given moment.
 QString gerarArquivo(ListaEntradas& lista, int tipo, const QString& diretorio,

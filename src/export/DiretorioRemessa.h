@@ -8,4 +8,8 @@ namespace exportacao {
 // blank, tells the person where to configure it and hides the progress first.
 bool diretorioRemessaConfigurado(const QString& diretorio);
 
+// The first of "PREFIXO.EXT", "PREFIXO_1.EXT", "PREFIXO_2.EXT", ... that no file has: a file of
+// another run is never replaced.
+QString nomeLivre(const QString& prefixo, const QString& extensao);
+
 } // namespace exportacao

@@ -1,5 +1,6 @@
 #include "export/EscritorRemessa.h"
 
+#include "export/DiretorioRemessa.h"
 #include "export/FormatarCampo.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
@@ -81,11 +82,7 @@ void EscritorRemessa::escrever(const QList<QIODevice*>& destinos) {
 
 QString nomeArquivoRemessa(const QString& diretorio, const QString& base, const QDate& dia) {
     const QString data = shell::TrocaCaractere(dia.toString("dd/MM/yyyy"), u'/', u'-');
-    const QString prefixo = diretorio + QDir::separator() + base + "-" + data;
-    QString nome = prefixo + ".txt";
-    for (int k = 1; QFileInfo::exists(nome); ++k)
-        nome = prefixo + "_" + QString::number(k) + ".txt";
-    return nome;
+    return nomeLivre(diretorio + QDir::separator() + base + "-" + data, ".txt");
 }
 
 QString mensagemFalhaRemessa(const QString& assunto, const QString& erro) {

@@ -10,6 +10,7 @@
 #include "export/RegistrosIntegracao.h"
 #include "export/RemessaPathFind.h"
 #include "export/RemessaRoadnet.h"
+#include "export/TurnoExportacao.h"
 #include "shell/Erro.h"
 #include "shell/Interacao.h"
 
@@ -128,7 +129,7 @@ void Execucao::visilogCliente(int linha) {
     clientes.adicionar(codigo, clienteRastreador(*e.pedidos, linha, idEntrada, reenvio()));
 }
 
-// A workbook the person declined to overwrite carried nothing: its entries get no record, and
+// A workbook the writer gave back no name for carried nothing: its entries get no record, and
 // without the order workbook the run ends without the success message.
 void Execucao::visilog() {
     if (!reenvio()) {
@@ -222,6 +223,33 @@ void Execucao::pathfind() {
     gravarRemessa({c, r, p}, p.arquivo);
 }
 
+// Nothing to send: the list of the period has no order at all.
+bool listaVazia(const EntradaExportacao& entrada) {
+    return !entrada.pedidos->isOpen() || entrada.pedidos->isEmpty();
+}
+
+ResultadoExportacao nadaAEnviar(Lista lista) {
+    shell::interacao().information(lista == Lista::Pendentes
+                                       ? tr("Nenhum pedido pendente no período.")
+                                       : tr("Nenhum pedido enviado no período."));
+    ResultadoExportacao resultado;
+    resultado.nadaAEnviar = true;
+    return resultado;
+}
+
+void gerar(Execucao& run, int layout) {
+    if (layout == 1)
+        run.generico();
+    else if (layout == 2)
+        run.visilog();
+    else if (layout == 5)
+        run.roadnet();
+    else
+        run.pathfind();
+}
+
+// The run takes its company's turn: a run of the same company started meanwhile waits for this
+// one's records; one that waited leaves out the orders the other sent and names them.
 ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
                              const QString& pergunta) {
     if (!entrada.pedidos)
@@ -230,19 +258,27 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
     if (entrada.layout.toInt() == 4)
         throw shell::Erro(tr("Atenção! Os pedidos do Ravex 2.0 são enviados pelo monitoramento "
                              "de viagens, não por arquivos."));
+    if (listaVazia(entrada))
+        return nadaAEnviar(lista);
     if (!shell::interacao().confirm(tr(pergunta.toUtf8().constData())))
         return {};
+    const TurnoExportacao turno(entrada.empresa);
+    if (lista == Lista::Pendentes)
+        if (const QList<qint64> enviados = desmarcarJaEnviados(entrada); !enviados.isEmpty()) {
+            QStringList numeros;
+            for (const qint64 pedido : enviados)
+                numeros << QString::number(pedido);
+            shell::interacao().warning(
+                tr("Pedidos enviados por outra exportação enquanto esta aguardava: %1")
+                    .arg(numeros.join(", ")));
+            if (!std::ranges::any_of(entrada.linhasVisiveis, [&](int linha) {
+                    return entrada.pedidos->value(linha, "SELECIONADO").toInt() == 1;
+                }))
+                return nadaAEnviar(lista);
+        }
     Execucao run{entrada, lista, {}, {}, {}, {}, {}};
-    const int layout = entrada.layout.toInt();
     try {
-        if (layout == 1)
-            run.generico();
-        else if (layout == 2)
-            run.visilog();
-        else if (layout == 5)
-            run.roadnet();
-        else
-            run.pathfind();
+        gerar(run, entrada.layout.toInt());
     } catch (const shell::Abort&) {
         // A writer has shown its message and ended the run.
     }

@@ -36,6 +36,7 @@ struct ResultadoExportacao {
     QStringList arquivos;
     int registros = 0;
     bool concluida = false;
+    bool nadaAEnviar = false; // the list had no order (or another run sent them all meanwhile)
 };
 
 ResultadoExportacao gerarArquivosPendentes(const EntradaExportacao& entrada);

@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "support/Roteirizacao.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -72,4 +73,29 @@ TEST_P(DuasSessoesTest, ExportAndImportsAtOnceKeepOneRecordAndOneManifestPerOrde
     EXPECT_EQ(repetidos("KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), 0);
     EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 1);
     EXPECT_EQ(count("KORVA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 150);
+}
+
+// Two runs of one company's export at once take turns: one sends every order, the other finds
+// them sent and says so with its own exit status; each order is in one file and one record.
+TEST_P(DuasSessoesTest, TwoExportsOfOneCompanySendEachOrderOnce) {
+    layout(3);
+    for (qint64 p = 7001; p <= 7060; ++p) {
+        pedido(p);
+        item(p);
+    }
+    const QStringList exportar{"exportar",   "--de",    "01/03/2024", "--ate",
+                               "31/03/2024", "--todos", "--sim"};
+    auto primeira = iniciar(exportar);
+    auto segunda = iniciar(exportar);
+    const auto a = primeira.concluir();
+    const auto b = segunda.concluir();
+
+    EXPECT_EQ(std::min(a.codigo, b.codigo), 0) << a.erro.toStdString() << b.erro.toStdString();
+    const auto& vazia = a.codigo == 0 ? b : a;
+    EXPECT_EQ(vazia.codigo, 3) << vazia.saida.toStdString() << vazia.erro.toStdString();
+    EXPECT_TRUE(vazia.saida.contains("Nenhum pedido pendente no período."))
+        << vazia.saida.toStdString();
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 60);
+    EXPECT_EQ(repetidos("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+    EXPECT_EQ(QDir(diretorio).entryList({"REMESSA_PEDIDO*"}, QDir::Files).size(), 1);
 }

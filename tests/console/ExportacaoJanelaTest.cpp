@@ -132,6 +132,25 @@ TEST_P(ExportacaoJanelaTest, CommandLineExportsTheGivenOrdersOnlyWhenTheQuestion
     EXPECT_TRUE(saida.contains("1001")) << saida.toStdString();
 }
 
+// A period without pending orders says so before asking anything: in the window, and on the
+// command line with its own exit status.
+TEST_P(ExportacaoJanelaTest, APeriodWithoutPendingOrdersSaysSoBeforeAsking) {
+    db::execute("UPDATE KORVA_VEN.PEDIDO SET FECHADO = 0");
+    abrir();
+    localizar(parte<QWidget>(*janela, "tabPedidoPendente"));
+    ASSERT_TRUE(pedidos(parte<db::Dataset>(*janela, "Q_Pedidos")).isEmpty());
+    QTest::mouseClick(parte<QToolButton>(*janela, "B_Gerar"), Qt::LeftButton);
+    EXPECT_EQ(pessoa.texts(), QStringList{"Nenhum pedido pendente no período."});
+
+    QString saida;
+    EXPECT_EQ(
+        exportar({"exportar", "--de", "01/03/2024", "--ate", "28/03/2024", "--todos", "--sim"},
+                 &saida),
+        3);
+    EXPECT_TRUE(saida.contains("Nenhum pedido pendente no período.")) << saida.toStdString();
+    EXPECT_EQ(count("KORVA_VEN.PEDIDO_INTEGRACAO"), 0);
+}
+
 // Each long command on a terminal shows its progress in one line rewritten in place, erased
 // when the run ends. A script reading stderr gets what it always got: the export's step lines and
 // no progress line, and nothing of the progress the other runs (and the client check) report.

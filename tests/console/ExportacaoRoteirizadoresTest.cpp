@@ -207,24 +207,38 @@ TEST_P(ExportacaoRoteirizadoresTest, VisilogSendsANewClientOnceThenOnlyChangesAn
     EXPECT_EQ(count("KORVA_VEN.CLIENTE_INTEGRACAO"), 2);
 }
 
-// Declining to overwrite the order workbook writes no order record and no success message.
-TEST_P(ExportacaoRoteirizadoresTest, VisilogOrderWorkbookKeptByThePersonRecordsNoOrder) {
-    layout(2);
-    QDir().mkpath(diretorio);
-    const QDateTime agora = shell::DataServidor();
-    for (int s = 0; s <= 10; ++s) {
-        QFile f(diretorio + "/" + exportacao::nomeArquivoRoteirizador(2, agora.addSecs(s)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("anterior");
+// Workbooks and text files of the same names (another run's) are kept: the run writes its own
+// under the next free names and records those.
+TEST_P(ExportacaoRoteirizadoresTest, FilesOfTheSameNameAreKeptAndTheRunTakesTheNextNames) {
+    for (const int l : {1, 2}) {
+        SCOPED_TRACE(l);
+        layout(l);
+        QDir().mkpath(diretorio);
+        const QDateTime agora = shell::DataServidor();
+        QStringList anteriores;
+        for (int s = 0; s <= 10; ++s)
+            for (const int tipo : {l == 1 ? 0 : 2, l == 1 ? 1 : 3}) {
+                anteriores << diretorio + "/" +
+                                  exportacao::nomeArquivoRoteirizador(tipo, agora.addSecs(s));
+                QFile f(anteriores.last());
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("anterior");
+            }
+        db::execute("DELETE FROM KORVA_VEN.PEDIDO_INTEGRACAO");
+        db::execute("DELETE FROM KORVA_VEN.CLIENTE_INTEGRACAO");
+        const auto r = pendentes({1001});
+        EXPECT_TRUE(r.concluida);
+        EXPECT_TRUE(pessoa.texts("confirm").filter("existe").isEmpty());
+        for (const QString& anterior : anteriores) {
+            QFile f(anterior);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "anterior") << anterior.toStdString();
+        }
+        ASSERT_FALSE(r.arquivos.isEmpty());
+        EXPECT_TRUE(base(r.arquivos.last()).contains("_1.")) << r.arquivos.last().toStdString();
+        ASSERT_EQ(registros().size(), 1);
+        EXPECT_TRUE(registros()[0].endsWith(" " + base(r.arquivos.last())));
     }
-    const auto r = pendentes({1001});
-    EXPECT_FALSE(r.concluida);
-    EXPECT_EQ(pessoa.texts("confirm").last(),
-              "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
-    EXPECT_TRUE(pessoa.texts("information").isEmpty());
-    EXPECT_TRUE(registros().isEmpty());
-    ASSERT_EQ(r.arquivos.size(), 1);
-    EXPECT_THAT(registrosClientes(), ElementsAre("10 E " + base(r.arquivos[0])));
 }
 
 TEST_P(ExportacaoRoteirizadoresTest, ABlankDirectoryOrOneThatIsAFileWritesNoRecord) {

@@ -187,7 +187,9 @@ TEST_F(PlanilhasVisilog, ClientsWorkbookFollowsTheEntryFields) {
     EXPECT_EQ(book.type(1, 3), "empty");
 }
 
-TEST_F(PlanilhasVisilog, AnsweringNoToTheOverwriteQuestionKeepsTheOldFile) {
+// A workbook of the same name (another run's, of the same second) is kept: the new one takes
+// the next free name, without a question.
+TEST_F(PlanilhasVisilog, AnExistingWorkbookIsKeptAndTheNewOneTakesTheNextName) {
     const QByteArray antigo("planilha anterior\r\n\x01\x02", 21);
     {
         QFile f(caminho("PED13122024_103502.xls"));
@@ -195,19 +197,13 @@ TEST_F(PlanilhasVisilog, AnsweringNoToTheOverwriteQuestionKeepsTheOldFile) {
         f.write(antigo);
     }
     ListaEntradas lista = pedidos();
-    pessoa.answers.enqueue(false);
-    EXPECT_EQ(exportacao::gerarArquivo(lista, 2, diretorio(), kMomento), QString());
-    EXPECT_EQ(pessoa.texts("confirm"),
-              QStringList{"O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo "
-                          "existente?"});
+    EXPECT_EQ(exportacao::gerarArquivo(lista, 2, diretorio(), kMomento),
+              "PED13122024_103502_1.xls");
+    EXPECT_TRUE(pessoa.texts("confirm").isEmpty());
     QFile f(caminho("PED13122024_103502.xls"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antigo);
-    f.close();
-
-    pessoa.answers.enqueue(true);
-    EXPECT_EQ(exportacao::gerarArquivo(lista, 2, diretorio(), kMomento), "PED13122024_103502.xls");
-    EXPECT_EQ(exceltest::readWorkbook(caminho("PED13122024_103502.xls")).rows(), 3);
+    EXPECT_EQ(exceltest::readWorkbook(caminho("PED13122024_103502_1.xls")).rows(), 3);
 }
 
 TEST_F(PlanilhasVisilog, AFailedSaveIsReportedWithThePathAndEndsTheRun) {

@@ -347,7 +347,6 @@ namespace {
 TEST(TraducoesExportacao, TheWritersTextsAreTranslated) {
     const char* textos[] = {
         "Gerando Arquivo %1...",
-        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?",
         "Erro ao Salvar o arquivo no caminho %1",
         "Entrada de outro tipo no arquivo.",
         "Arquivos gerados com sucesso!",
