@@ -8,13 +8,6 @@ namespace devdb {
 
 namespace {
 
-// Root of the demo's files: KORVA_DEMO_DIR when set, else the folder "demo" below the working
-// directory (kept relative, so the database works wherever it is copied).
-QString demoFolder() {
-    const QString configured = qEnvironmentVariable("KORVA_DEMO_DIR").trimmed();
-    return QDir::cleanPath(configured.isEmpty() ? QString("demo") : configured);
-}
-
 void insertAll(demo::DemoContext& context, const DemoOptions& options) {
     demo::insertLocalidades(context);
     demo::insertEmpresas(context);
@@ -35,10 +28,17 @@ void insertAll(demo::DemoContext& context, const DemoOptions& options) {
 
 } // namespace
 
-void insertDemoData(QSqlDatabase& database, const DemoOptions& options) {
+QString pastaDemo() {
+    const QString configured = qEnvironmentVariable("KORVA_DEMO_DIR").trimmed();
+    return QDir::cleanPath(configured.isEmpty() ? QString("demo") : configured);
+}
+
+void insertDemoData(QSqlDatabase& database, const DemoOptions& options,
+                    const QString& pastaRetornos) {
     db::Connection connection("korva-demo-data");
     connection.attach(database);
-    demo::DemoContext context(connection, QDate::currentDate(), demoFolder());
+    demo::DemoContext context(connection, QDate::currentDate(), pastaDemo());
+    context.retornos = pastaRetornos.isEmpty() ? pastaDemo() + "/retornos" : pastaRetornos;
     db::Transaction transaction(connection);
     insertAll(context, options);
     transaction.commit();

@@ -45,7 +45,8 @@ struct DemoContext {
     db::Connection& connection;
     DemoRandom random;
     QDate today;
-    QString folder; // root of the demo's files (export directories)
+    QString folder;   // root of the demo's files (export directories)
+    QString retornos; // the planners' answers to try
 
     std::vector<DemoCompany> companies;
     std::vector<DemoClient> clients;

@@ -96,7 +96,7 @@ void writeRoutes(DemoContext& context, const QString& placa) {
     const QString rotas = QString(R"([{"id":"RAVEX-ROTA-1","veiculo":{"placa":"%1"},)"
                                   R"("distanciaAjustadaemMetros":84250,"itens":[%2]}])")
                               .arg(hifen, itens.join(','));
-    const QString pasta = context.folder + "/retornos";
+    const QString& pasta = context.retornos;
     QDir().mkpath(pasta);
     QFile arquivo(pasta + "/ravex.json");
     if (arquivo.open(QIODevice::WriteOnly))

@@ -119,6 +119,12 @@ void installHostPrograms(QSqlDatabase& database) {
     sqlite::registerHostFunctions(native);
 }
 
+QString pastaRetornosDemo(const db::DatabaseUrl& url) {
+    if (url.kind == db::DatabaseUrl::Kind::Sqlite)
+        return QFileInfo(url.path).absolutePath() + "/retornos";
+    return pastaDemo() + "/retornos";
+}
+
 void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& options) {
     if (url.kind == db::DatabaseUrl::Kind::Sqlite)
         removeSqliteFiles(url.path);
@@ -131,13 +137,12 @@ void initDatabase(const db::DatabaseUrl& url, bool demo, const DemoOptions& opti
             createSchema(database);
             if (demo) {
                 installHostPrograms(database);
-                insertDemoData(database, options);
+                const QString retornos = pastaRetornosDemo(url);
+                insertDemoData(database, options, retornos);
                 // The planner's statistics of what was loaded, before any statement needs them.
                 run(database, "ANALYZE");
-                // Answer files to try an import with, beside the database file.
-                if (url.kind == db::DatabaseUrl::Kind::Sqlite)
-                    writeDemoAnswerFiles(database,
-                                         QFileInfo(url.path).absolutePath() + "/retornos");
+                // Answer files to try an import with, beside the Ravex routes.
+                writeDemoAnswerFiles(database, retornos);
             }
         } catch (...) {
             database.close();

@@ -21,8 +21,17 @@ struct DemoOptions {
     int pedidos = 400; // orders of the main demo company
     int clientes = 0;  // clients, when more than the demo's own named ones (beyond: in Brazil)
 };
-// Fills an empty schema with the deterministic demo data.
-void insertDemoData(QSqlDatabase& database, const DemoOptions& options);
+
+// Root of the demo's files: KORVA_DEMO_DIR when set, else the folder "demo" below the working
+// directory (kept relative, so the database works wherever it is copied).
+QString pastaDemo();
+// Where a demo database's answers to try go: "retornos" beside a SQLite database file, else
+// "retornos" below the demo folder.
+QString pastaRetornosDemo(const db::DatabaseUrl& url);
+// Fills an empty schema with the deterministic demo data; the planners' answers to try go into
+// `pastaRetornos` (empty: "retornos" below the demo folder).
+void insertDemoData(QSqlDatabase& database, const DemoOptions& options,
+                    const QString& pastaRetornos = {});
 
 // Creates the database at the URL (SQLite files are replaced; a PostgreSQL database must exist
 // and its host schemas are dropped and recreated), optionally with demo data.

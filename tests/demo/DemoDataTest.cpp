@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -25,6 +27,27 @@ class DemoDataTest : public DatabaseTest {
         return connection().dialect().program("KORVA.SO_NUMERO") + "(" + expr + ")";
     }
 };
+
+// The demo's four answers to try go into one folder: beside a SQLite database, below the demo
+// folder for PostgreSQL.
+TEST_P(DemoDataTest, TheAnswersToTryGoIntoOneFolder) {
+    QTemporaryDir pasta;
+    const QByteArray antes = qgetenv("KORVA_DEMO_DIR");
+    qputenv("KORVA_DEMO_DIR", QFile::encodeName(pasta.filePath("demo")));
+    const bool sqlite = backend() == testsupport::Backend::Sqlite;
+    const db::DatabaseUrl base =
+        db::DatabaseUrl::parse(sqlite ? "sqlite://" + pasta.filePath("base/korva.db") : url());
+    QDir().mkpath(pasta.filePath("base"));
+    devdb::initDatabase(base, true, {60});
+    qputenv("KORVA_DEMO_DIR", antes);
+    const QString esperada = pasta.filePath(sqlite ? "base/retornos" : "demo/retornos");
+    QStringList arquivos = QDir(esperada).entryList(QDir::Files);
+    arquivos.sort();
+    EXPECT_EQ(arquivos, (QStringList{"pathfind.txt", "ravex.json", "roadnet.txt", "visilog.json"}));
+    if (sqlite) {
+        EXPECT_FALSE(QFileInfo::exists(pasta.filePath("demo/retornos")));
+    }
+}
 
 // Every table family gets rows, with the variety the console, the exports, the checks and the
 // monitoring services need.
