@@ -96,6 +96,8 @@ DataGrid::DataGrid(QWidget* parent)
     connect(groupPanel_, &GroupPanel::expandAllRequested, this, &DataGrid::expandAllGroups);
     connect(groupPanel_, &GroupPanel::collapseAllRequested, this, &DataGrid::collapseAllGroups);
     view_->installEventFilter(this);
+    // The viewport narrows without the view when a vertical scroll bar appears.
+    view_->viewport()->installEventFilter(this);
     header->viewport()->installEventFilter(this);
     applyColumnLayout();
 }
@@ -528,7 +530,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonRelease)
             headerPressed_ = false;
     }
-    if (watched == view_ && event->type() == QEvent::Resize && fitToWidth_)
+    if ((watched == view_ || watched == view_->viewport()) && event->type() == QEvent::Resize &&
+        fitToWidth_)
         QTimer::singleShot(0, this, &DataGrid::fitColumns);
     return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -89,6 +90,14 @@ TEST_F(DataGridColumns, FitToWidthFillsTheViewKeepingProportions) {
     const int available = grid.view()->viewport()->width();
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), available);
     EXPECT_NEAR(grid.columnWidth(1), 3 * grid.columnWidth(0), 3);
+
+    // Rows enough for a vertical scroll bar: the columns fit the narrower viewport.
+    grid.resize(grid.width(), 120);
+    for (int i = 0; i < 40; ++i)
+        add(2000 + i, "R", "C", "A", QDate(2024, 1, 1), 1);
+    QTest::qWait(50);
+    ASSERT_TRUE(grid.view()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.view()->viewport()->width());
 }
 
 TEST_F(DataGridColumns, UnmovableColumnStaysMovedOnesChangeSheetOrder) {
