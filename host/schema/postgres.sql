@@ -76,8 +76,7 @@ RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   v_id bigint := p_id_retorno_roteirizador::bigint;
   v_romaneios bigint[];
-  v_motivos text[] := '{}';
-  v_lista text;
+  v_motivos text;
 BEGIN
   -- A manifest made before manifests carried their record's number is the record's when one of
   -- the record's orders is on it.
@@ -92,34 +91,28 @@ BEGIN
                                              ON p.sequencial_pedido = r.sequencial_pedido
                                           WHERE r.id_retorno_roteirizador = v_id));
 
-  SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
-    INTO v_lista FROM korva_ven.romaneio ro
-   WHERE ro.sequencial_romaneio = ANY (v_romaneios) AND ro.expedido = 1;
-  IF v_lista IS NOT NULL THEN
-    v_motivos := v_motivos || ('romaneio já expedido (' || v_lista || ')');
-  END IF;
-  SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
-    INTO v_lista FROM korva_ven.romaneio ro
-   WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-     AND EXISTS (SELECT 1 FROM korva_mat.nota_saida n
-                  WHERE n.sequencial_romaneio = ro.sequencial_romaneio
-                    AND COALESCE(n.situacao, 'A') <> 'C');
-  IF v_lista IS NOT NULL THEN
-    v_motivos := v_motivos || ('romaneio com nota fiscal de saída ativa (' || v_lista || ')');
-  END IF;
-  SELECT string_agg(ro.sequencial_romaneio::text, ', ' ORDER BY ro.sequencial_romaneio)
-    INTO v_lista FROM korva_ven.romaneio ro
-   WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-     AND (COALESCE(ro.status_monitoramento, 0) IN (1, 2)
-          OR COALESCE(ro.id_viagem_monitoramento, '') <> ''
-          OR (ro.id_viagem_trafegus IS NOT NULL AND COALESCE(ro.status_monitoramento, 0) <> 3)
-          OR (ro.id_viagem_trafegus IS NULL AND ro.status_monitoramento = 3));
-  IF v_lista IS NOT NULL THEN
-    v_motivos := v_motivos || ('romaneio em monitoramento de viagem (' || v_lista || ')');
-  END IF;
-  IF cardinality(v_motivos) > 0 THEN
+  -- Each use with the manifests in it ("romaneio já expedido (10, 12)"); a use without any
+  -- gives null, which concat_ws leaves out.
+  SELECT concat_ws('; ',
+           'romaneio já expedido (' || string_agg(ro.sequencial_romaneio::text, ', '
+             ORDER BY ro.sequencial_romaneio) FILTER (WHERE ro.expedido = 1) || ')',
+           'romaneio com nota fiscal de saída ativa (' || string_agg(ro.sequencial_romaneio::text, ', '
+             ORDER BY ro.sequencial_romaneio) FILTER (WHERE EXISTS (
+               SELECT 1 FROM korva_mat.nota_saida n
+                WHERE n.sequencial_romaneio = ro.sequencial_romaneio
+                  AND COALESCE(n.situacao, 'A') <> 'C')) || ')',
+           'romaneio em monitoramento de viagem (' || string_agg(ro.sequencial_romaneio::text, ', '
+             ORDER BY ro.sequencial_romaneio) FILTER (WHERE
+               COALESCE(ro.status_monitoramento, 0) IN (1, 2)
+               OR COALESCE(ro.id_viagem_monitoramento, '') <> ''
+               OR (ro.id_viagem_trafegus IS NOT NULL AND COALESCE(ro.status_monitoramento, 0) <> 3)
+               OR (ro.id_viagem_trafegus IS NULL AND ro.status_monitoramento = 3)) || ')')
+    INTO v_motivos
+    FROM korva_ven.romaneio ro
+   WHERE ro.sequencial_romaneio = ANY (v_romaneios);
+  IF v_motivos <> '' THEN
     UPDATE korva_ven.retorno_roteirizador
-       SET inconsistencias = 'Rota não pode ser desfeita: ' || array_to_string(v_motivos, '; ') || '.'
+       SET inconsistencias = 'Rota não pode ser desfeita: ' || v_motivos || '.'
      WHERE id_retorno_roteirizador = v_id;
     RETURN;
   END IF;

@@ -271,9 +271,7 @@ ResultadoExportacao executar(const EntradaExportacao& entrada, Lista lista,
             shell::interacao().warning(
                 tr("Pedidos enviados por outra exportação enquanto esta aguardava: %1")
                     .arg(numeros.join(", ")));
-            if (!std::ranges::any_of(entrada.linhasVisiveis, [&](int linha) {
-                    return entrada.pedidos->value(linha, "SELECIONADO").toInt() == 1;
-                }))
+            if (!restamMarcados(entrada))
                 return nadaAEnviar(lista);
         }
     Execucao run{entrada, lista, {}, {}, {}, {}, {}};

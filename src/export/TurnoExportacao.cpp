@@ -87,4 +87,8 @@ QList<qint64> desmarcarJaEnviados(const EntradaExportacao& e) {
     return desmarcados;
 }
 
+bool restamMarcados(const EntradaExportacao& e) {
+    return !linhasMarcadas(e).isEmpty();
+}
+
 } // namespace exportacao

@@ -29,5 +29,7 @@ class TurnoExportacao {
 // Unmarks the marked orders of the pending list that have a record by now (another run sent them
 // while this one waited) and gives their numbers, in list order.
 QList<qint64> desmarcarJaEnviados(const EntradaExportacao& entrada);
+// Whether a row shown in the grid is still marked.
+bool restamMarcados(const EntradaExportacao& entrada);
 
 } // namespace exportacao

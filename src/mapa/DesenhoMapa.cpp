@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace mapa {
 
@@ -210,20 +211,26 @@ int alturaDoMapa(const mapa::MapaRomaneio& mapa, const QFont& fonte) {
 
 namespace {
 
-void desenharTodos(QPainter& p, const QVector<mapa::MapaRomaneio>& mapas) {
+// The height of each manifest's map in the file, measured once for the size and the drawing.
+QVector<int> alturasDosMapas(const QVector<mapa::MapaRomaneio>& mapas) {
+    QVector<int> alturas;
+    for (const mapa::MapaRomaneio& mapa : mapas)
+        alturas << alturaDoMapa(mapa, QFont());
+    return alturas;
+}
+
+void desenharTodos(QPainter& p, const QVector<mapa::MapaRomaneio>& mapas,
+                   const QVector<int>& alturas) {
     int y = 0;
-    for (const mapa::MapaRomaneio& mapa : mapas) {
-        const int altura = alturaDoMapa(mapa, QFont());
-        desenharMapa(p, mapa, QRectF(0, y, kTamanhoMapa.width(), altura));
-        y += altura;
+    for (int i = 0; i < mapas.size(); ++i) {
+        desenharMapa(p, mapas.at(i), QRectF(0, y, kTamanhoMapa.width(), alturas.at(i)));
+        y += alturas.at(i);
     }
 }
 
-QSize tamanhoTotal(const QVector<mapa::MapaRomaneio>& mapas) {
-    int altura = 0;
-    for (const mapa::MapaRomaneio& mapa : mapas)
-        altura += alturaDoMapa(mapa, QFont());
-    return {kTamanhoMapa.width(), std::max(altura, kTamanhoMapa.height())};
+QSize tamanhoTotal(const QVector<int>& alturas) {
+    return {kTamanhoMapa.width(),
+            std::max(std::accumulate(alturas.begin(), alturas.end(), 0), kTamanhoMapa.height())};
 }
 
 [[noreturn]] void falhaGravacao(const QString& caminho, const QString& motivo) {
@@ -244,7 +251,8 @@ void gravarMapas(const QVector<mapa::MapaRomaneio>& mapas, const QString& caminh
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
-    const QSize tamanho = tamanhoTotal(mapas);
+    const QVector<int> alturas = alturasDosMapas(mapas);
+    const QSize tamanho = tamanhoTotal(alturas);
     if (extensao == "svg") {
         QSvgGenerator svg;
         svg.setOutputDevice(&arquivo);
@@ -254,13 +262,13 @@ void gravarMapas(const QVector<mapa::MapaRomaneio>& mapas, const QString& caminh
         QPainter p;
         if (!p.begin(&svg))
             falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));
-        desenharTodos(p, mapas);
+        desenharTodos(p, mapas, alturas);
         p.end();
     } else {
         QImage imagem(tamanho, QImage::Format_ARGB32);
         imagem.fill(Qt::white);
         QPainter p(&imagem);
-        desenharTodos(p, mapas);
+        desenharTodos(p, mapas, alturas);
         p.end();
         if (!imagem.save(&arquivo, "PNG"))
             falhaGravacao(caminho, shell::motivoDoSistema(arquivo.errorString()));

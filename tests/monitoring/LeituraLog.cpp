@@ -2,6 +2,8 @@
 
 #include "db/Query.h"
 
+#include <algorithm>
+
 QStringList identificadores() {
     db::Query q("SELECT IDENTIFICADOR FROM KORVA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
     q.exec();
@@ -35,4 +37,17 @@ QStringList linhas(const monitoring::MonitoramentoViagens& m, monitoring::Cor co
         if (linha.cor == cor)
             resultado << linha.texto;
     return resultado;
+}
+
+int resolveDoUltimoRegistro() {
+    return db::scalar("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
+                      "ORDER BY ID_INTEGRACAO_LOG DESC")
+        .toInt();
+}
+
+qsizetype linhaMaisLonga(const monitoring::MonitoramentoViagens& m) {
+    qsizetype maior = 0;
+    for (const monitoring::LinhaLog& linha : m.linhasLog())
+        maior = std::max(maior, linha.texto.size());
+    return maior;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitoring/MonitoramentoViagens.h"
+#include "peers/RestPeer.h"
 
 #include <QStringList>
 
@@ -14,3 +15,12 @@ QString textoDosRegistros();
 QString textoDoLog(const monitoring::MonitoramentoViagens& m);
 // The window's log lines of one colour.
 QStringList linhas(const monitoring::MonitoramentoViagens& m, monitoring::Cor cor);
+
+// The faults of an answer every service's table of failing operations is tried against.
+inline constexpr peers::Falha kFalhasDeResposta[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
+                                                     peers::Falha::Profunda, peers::Falha::Enorme,
+                                                     peers::Falha::Perdida};
+// RESOLVE_INTEGRACAO of the newest log row: 1 for a failure left to resolve.
+int resolveDoUltimoRegistro();
+// The length of the window's longest log line.
+qsizetype linhaMaisLonga(const monitoring::MonitoramentoViagens& m);

@@ -250,9 +250,8 @@ TEST_P(FalhasTest, EveryOperationFailingEveryWayIsRecordedAndChangesNoRows) {
         {"consultaliberacaoViagem", "Resolve", 2, 2},
         {"reverterliberacaoViagem", "Cancela", 3, 3},
     };
-    const peers::Falha falhas[] = {peers::Falha::Erro500,     peers::Falha::NaoJson,
-                                   peers::Falha::Profunda,    peers::Falha::Enorme,
-                                   peers::Falha::SemResposta, peers::Falha::Perdida};
+    std::vector<peers::Falha> falhas(std::begin(kFalhasDeResposta), std::end(kFalhasDeResposta));
+    falhas.push_back(peers::Falha::SemResposta);
     for (const auto& caso : operacoes)
         for (const peers::Falha falha : falhas) {
             SCOPED_TRACE(std::string(caso.operacao) + " " + std::to_string(int(falha)));
@@ -274,12 +273,8 @@ TEST_P(FalhasTest, EveryOperationFailingEveryWayIsRecordedAndChangesNoRows) {
             pessoa.answers.clear();
             EXPECT_EQ(estado(), caso.fim);
             EXPECT_FALSE(linhas(*m, Cor::Vermelho).isEmpty()) << textoDoLog(*m).toStdString();
-            for (const monitoring::LinhaLog& linha : m->linhasLog())
-                EXPECT_LT(linha.texto.size(), 2100);
-            EXPECT_EQ(db::scalar("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                                 "ORDER BY ID_INTEGRACAO_LOG DESC")
-                          .toInt(),
-                      1);
+            EXPECT_LT(linhaMaisLonga(*m), 2100);
+            EXPECT_EQ(resolveDoUltimoRegistro(), 1);
             expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }

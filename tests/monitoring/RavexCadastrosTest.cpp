@@ -92,11 +92,8 @@ TEST_P(RavexCadastrosTest, EnviaPedidoSendsWhatRavexLacksInOrderAndRecordsTheOrd
 TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChangesNoRows) {
     const char* const operacoes[] = {"enviarGrupoReferencia", "enviarPontoReferencia",
                                      "enviarProdutos", "enviarPedido", "enviarItensPedido"};
-    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
-                                   peers::Falha::Profunda, peers::Falha::Enorme,
-                                   peers::Falha::Perdida};
     for (const char* operacao : operacoes)
-        for (const peers::Falha falha : falhas) {
+        for (const peers::Falha falha : kFalhasDeResposta) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
             // The ids the simulator gave in the row before (numbers; the fixture's have a dash).
             for (const char* tabela :
@@ -116,10 +113,7 @@ TEST_P(RavexCadastrosTest, EveryFailingOperationOfEnviaPedidoIsRecordedAndChange
                 std::string(operacao) == "enviarItensPedido" && falha == peers::Falha::NaoJson;
             EXPECT_NE(linhas(*m, Cor::Vermelho).isEmpty(), !semLinha)
                 << textoDoLog(*m).toStdString();
-            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                             "ORDER BY ID_INTEGRACAO_LOG DESC")
-                          .toInt(),
-                      1);
+            EXPECT_EQ(resolveDoUltimoRegistro(), 1);
             expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }

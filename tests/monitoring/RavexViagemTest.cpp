@@ -205,11 +205,8 @@ TEST_P(RavexViagemTest, EveryFailingOperationOfEnviaIsRecordedAndChangesNoRows) 
                                      "enviarEntregas",
                                      "enviarNotasFiscais",
                                      "enviarItensNotasFiscais"};
-    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
-                                   peers::Falha::Profunda, peers::Falha::Enorme,
-                                   peers::Falha::Perdida};
     for (const char* operacao : operacoes)
-        for (const peers::Falha falha : falhas) {
+        for (const peers::Falha falha : kFalhasDeResposta) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
             viagemNaoEnviada();
             servico.setFalha(operacao, falha);
@@ -217,13 +214,8 @@ TEST_P(RavexViagemTest, EveryFailingOperationOfEnviaIsRecordedAndChangesNoRows) 
             auto m = novo();
             EXPECT_FALSE(m->acionar("Envia"));
             servico.setFalha(operacao, peers::Falha::Nenhuma);
-            for (const monitoring::LinhaLog& linha : m->linhasLog())
-                EXPECT_LT(linha.texto.size(), 2100);
-            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                             "ORDER BY ID_INTEGRACAO_LOG DESC")
-                          .toInt(),
-                      1)
-                << textoDoLog(*m).toStdString();
+            EXPECT_LT(linhaMaisLonga(*m), 2100);
+            EXPECT_EQ(resolveDoUltimoRegistro(), 1) << textoDoLog(*m).toStdString();
             expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }

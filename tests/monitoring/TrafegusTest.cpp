@@ -163,11 +163,8 @@ TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) 
     const char* const operacoes[] = {
         "BuscarVeiculo",       "EnviarVeiculo",       "BuscarMotorista", "EnviarMotorista",
         "BuscarTransportador", "EnviarTransportador", "InserirViagem"};
-    const peers::Falha falhas[] = {peers::Falha::Erro500, peers::Falha::NaoJson,
-                                   peers::Falha::Profunda, peers::Falha::Enorme,
-                                   peers::Falha::Perdida};
     for (const char* operacao : operacoes)
-        for (const peers::Falha falha : falhas) {
+        for (const peers::Falha falha : kFalhasDeResposta) {
             SCOPED_TRACE(std::string(operacao) + " " + std::to_string(int(falha)));
             estado(0);
             servico.esquecerCadastros();
@@ -178,10 +175,7 @@ TEST_P(TrafegusTest, EveryFailingOperationOfEnviaKeepsTheManifestAndIsRecorded) 
             servico.setFalha(operacao, peers::Falha::Nenhuma);
             EXPECT_EQ(estado(), 0);
             EXPECT_FALSE(linhas(*m, Cor::Vermelho).isEmpty());
-            EXPECT_EQ(coluna("SELECT RESOLVE_INTEGRACAO FROM KORVA_MAT.INTEGRACAO_LOG "
-                             "ORDER BY ID_INTEGRACAO_LOG DESC")
-                          .toInt(),
-                      1);
+            EXPECT_EQ(resolveDoUltimoRegistro(), 1);
             expectOnlyTableGrew(antes, "KORVA_MAT.INTEGRACAO_LOG");
         }
 }
