@@ -7,7 +7,7 @@
 #include "console/ConsultasConsole.h"
 #include "console/LayoutRoteirizador.h"
 #include "db/Dataset.h"
-#include "monitoring/EnviaCargaRavex.h"
+#include "monitoring/ravex/EnviaCargaRavex.h"
 #include "shell/Erro.h"
 
 #include <QSet>

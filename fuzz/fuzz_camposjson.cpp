@@ -2,7 +2,7 @@
 // of secrets and the checks of a route's numbers give a value or nothing, never a crash, however
 // deep or broken the text.
 #include "monitoring/CamposJson.h"
-#include "monitoring/ValoresRota.h"
+#include "monitoring/ravex/ValoresRota.h"
 
 #include <QString>
 #include <cstddef>

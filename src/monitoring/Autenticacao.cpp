@@ -6,41 +6,10 @@
 #include "monitoring/Textos.h"
 
 #include <QDateTime>
-#include <QUrl>
 
 namespace monitoring {
 
 namespace {
-
-struct PedidoToken {
-    RequisicaoServico requisicao;
-    QString textoRegistrado; // the request as recorded, secrets masked
-    const char* membro;      // the answer's member holding the token
-};
-
-PedidoToken pedidoToken(const QString& letra, const ParametrosIntegracao& p) {
-    PedidoToken pedido;
-    pedido.requisicao.endereco = p.recurso;
-    pedido.requisicao.metodo = "POST";
-    if (letra == "X") {
-        const auto codificado = [](const QString& valor) { return QUrl::toPercentEncoding(valor); };
-        pedido.requisicao.corpo = "password=" + codificado(p.senha) +
-                                  "&username=" + codificado(p.usuario) + "&grant_type=password";
-        pedido.requisicao.tipoConteudo = "application/x-www-form-urlencoded";
-        pedido.textoRegistrado = "{}";
-        pedido.membro = "access_token";
-        return pedido;
-    }
-    Json corpo = Json::object();
-    corpo["operationCode"] = p.operador.toStdString();
-    corpo["userCode"] = p.usuario.toStdString();
-    corpo["uuid"] = p.senha.toStdString();
-    pedido.requisicao.corpo = QByteArray::fromStdString(corpo.dump());
-    corpo["uuid"] = "****";
-    pedido.textoRegistrado = QString::fromStdString(corpo.dump());
-    pedido.membro = "token";
-    return pedido;
-}
 
 QString tokenDaResposta(const RespostaServico& resposta, const char* membro) {
     if (resposta.falhou() || !resposta.objeto || !resposta.objeto->contains(membro))
@@ -100,9 +69,10 @@ bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
         vErro = true;
         return false;
     }
-    const QString letra = layoutIntegracao();
-    if (letra != "P" && letra != "X") {
-        const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(AIdAPI, ARecurso);
+    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(AIdAPI, ARecurso);
+    const Servico* s = servico();
+    const std::optional<PedidoToken> pedido = s ? s->pedidoToken(*p) : std::nullopt;
+    if (!pedido) {
         cliente_.usarBasico(p->usuario, p->senha);
         // The Authorization header's value, should a peer echo it.
         segredos_ << QString::fromLatin1((p->usuario + ":" + p->senha).toUtf8().toBase64());
@@ -116,7 +86,7 @@ bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
     if (valido)
         accessToken = validade->token;
     else
-        resultado = pedirToken(AIdAPI, ARecurso);
+        resultado = pedirToken(AIdAPI, ARecurso, *pedido);
     if (!accessToken.isEmpty())
         segredos_ << accessToken;
     cliente_.usarPortador(accessToken);
@@ -124,9 +94,8 @@ bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
 }
 
 // Steps 6 to 8 of the login: the token request, its storage and its log row.
-bool MonitoramentoViagens::pedirToken(int idApi, const QString& recurso) {
-    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
-    const PedidoToken pedido = pedidoToken(layoutIntegracao(), *p);
+bool MonitoramentoViagens::pedirToken(int idApi, const QString& recurso,
+                                      const PedidoToken& pedido) {
     const RespostaServico resposta = cliente_.executarSemAutenticacao(pedido.requisicao);
     const QString token = tokenDaResposta(resposta, pedido.membro);
     if (!token.isEmpty()) {

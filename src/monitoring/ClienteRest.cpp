@@ -1,24 +1,9 @@
 #include "monitoring/ClienteRest.h"
 
 #include "monitoring/Textos.h"
-#include "shell/Configuracao.h"
-#include "shell/Erro.h"
 #include "text/JsonLimitado.h"
 
-#include <QRegularExpression>
-
 namespace monitoring {
-
-QByteArray codigoAplicacaoTrafegus() {
-    const QString chave = "Trafegus/CodigoAplicacao";
-    const QString codigo = shell::Configuracao::valor(chave).trimmed();
-    static const QRegularExpression tresDigitos("^[0-9]{3}$");
-    if (!tresDigitos.match(codigo).hasMatch())
-        throw shell::Erro(tr("Configuração \"%1\" inválida no arquivo %2: \"%3\" não tem três "
-                             "dígitos.")
-                              .arg(chave, shell::Configuracao::caminho(), codigo));
-    return codigo.toLatin1();
-}
 
 QString RespostaServico::textoOuFalha() const {
     if (texto.isEmpty() && falha.isEmpty())
@@ -56,8 +41,7 @@ net::HttpRequest ClienteRest::montar(const RequisicaoServico& requisicao, bool a
     pedido.headers << qMakePair(QByteArray("Accept"),
                                 QByteArray("application/json, text/plain; q=0.9, */*; q=0.8"))
                    << qMakePair(QByteArray("Content-Type"), requisicao.tipoConteudo);
-    if (requisicao.trafegus)
-        pedido.headers << qMakePair(QByteArray("X-App-Trafegus"), codigoAplicacaoTrafegus());
+    pedido.headers << requisicao.cabecalhos;
     if (autenticar && autenticador_ == Autenticador::Basico) {
         pedido.basicAuth = true;
         pedido.user = usuario_;

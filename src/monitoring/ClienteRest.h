@@ -4,6 +4,8 @@
 #include "net/HttpClient.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -16,8 +18,8 @@ struct RequisicaoServico {
     QByteArray metodo = "POST";
     QByteArray corpo;
     QByteArray tipoConteudo = "application/json";
-    // Trafegus operations carry the installation's application code in X-App-Trafegus.
-    bool trafegus = false;
+    // Headers of the service's own (name, value).
+    QList<QPair<QByteArray, QByteArray>> cabecalhos = {};
 };
 
 // What came back. `falha` is set when the exchange itself failed: no answer (refused, time-out),
@@ -36,7 +38,8 @@ struct RespostaServico {
 };
 
 // The monitoring window's REST client: one client reused by every exchange, with the
-// authenticator of the current account attached (HTTP Basic for Trafegus, bearer otherwise).
+// authenticator of the current account attached (HTTP Basic or a bearer token, as the service
+// logs in).
 // Each request is built afresh: 30-second time-out, redirects followed, JSON asked for first.
 class ClienteRest {
   public:
@@ -62,8 +65,5 @@ class ClienteRest {
     QString segredo_; // Basic password or bearer token
     int tempoLimiteMs_ = kTempoLimitePadraoMs;
 };
-
-// The Trafegus application code (three decimal digits) from the installation settings.
-QByteArray codigoAplicacaoTrafegus();
 
 } // namespace monitoring

@@ -34,20 +34,13 @@ const char* const kRomaneio =
     "  AND r.sequencial_romaneio = :sequencial_romaneio\n"
     "ORDER BY p.sequencial_pedido";
 
-const char* const kPois =
-    "SELECT p.rota_monitoramento_poi, p.rota_monitoramento_id\n"
-    "FROM korva_ven.pedido p\n"
-    "WHERE p.codigo_empresa = :codigo_empresa\n"
-    "  AND p.sequencial_romaneio = :sequencial_romaneio\n"
-    "  AND p.rota_monitoramento_poi IS NOT NULL AND p.rota_monitoramento_poi <> ''\n"
-    "GROUP BY p.rota_monitoramento_poi, p.rota_monitoramento_id\n"
-    "ORDER BY MIN(p.sequencial_pedido)";
+} // namespace
 
-QVariantMap chave(int codigoEmpresa, double sequencialRomaneio) {
+QVariantMap chaveRomaneio(int codigoEmpresa, double sequencialRomaneio) {
     return {{"codigo_empresa", codigoEmpresa}, {"sequencial_romaneio", qint64(sequencialRomaneio)}};
 }
 
-void abrir(db::Dataset& dataset, const char* sql, const QVariantMap& parametros) {
+void abrirConsulta(db::Dataset& dataset, const QString& sql, const QVariantMap& parametros) {
     dataset.close();
     dataset.setSql(sql);
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
@@ -55,14 +48,12 @@ void abrir(db::Dataset& dataset, const char* sql, const QVariantMap& parametros)
     dataset.open();
 }
 
-} // namespace
-
 void abrirParametros(db::Dataset& dataset, int codigoEmpresa) {
-    abrir(dataset, kParametros, {{"codigo_empresa", codigoEmpresa}});
+    abrirConsulta(dataset, kParametros, {{"codigo_empresa", codigoEmpresa}});
 }
 
 void abrirRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kRomaneio, chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, kRomaneio, chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 namespace {
@@ -72,7 +63,7 @@ bool existeRomaneio(const QString& juncao, int codigoEmpresa, double sequencialR
     return db::scalar("SELECT COUNT(*) FROM korva_ven.romaneio r\n" + juncao +
                           "WHERE r.codigo_empresa = :codigo_empresa\n"
                           "  AND r.sequencial_romaneio = :sequencial_romaneio",
-                      chave(codigoEmpresa, sequencialRomaneio))
+                      chaveRomaneio(codigoEmpresa, sequencialRomaneio))
                .toInt() > 0;
 }
 
@@ -92,23 +83,8 @@ int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
     return db::scalar("SELECT COALESCE(r.status_monitoramento, 0) status_monitoramento\n"
                       "FROM korva_ven.romaneio r\nWHERE r.codigo_empresa = :codigo_empresa\n"
                       "  AND r.sequencial_romaneio = :sequencial_romaneio",
-                      chave(codigoEmpresa, sequencialRomaneio))
+                      chaveRomaneio(codigoEmpresa, sequencialRomaneio))
         .toInt();
-}
-
-QString pedidoSemRotaMonitoramento(int codigoEmpresa, double sequencialRomaneio) {
-    const QVariant pedido =
-        db::scalar("SELECT p.sequencial_pedido, p.rota_monitoramento_id\nFROM korva_ven.pedido p\n"
-                   "WHERE p.codigo_empresa = :codigo_empresa\n"
-                   "  AND p.sequencial_romaneio = :sequencial_romaneio\n"
-                   "  AND (p.rota_monitoramento_id IS NULL OR p.rota_monitoramento_id = '')\n"
-                   "ORDER BY p.sequencial_pedido",
-                   chave(codigoEmpresa, sequencialRomaneio));
-    return pedido.isNull() ? QString() : QString::number(pedido.toLongLong());
-}
-
-void abrirPoisDaRota(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kPois, chave(codigoEmpresa, sequencialRomaneio));
 }
 
 void gravarStatusMonitoramento(double sequencialRomaneio, int estado) {

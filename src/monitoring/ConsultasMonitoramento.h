@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace db {
 class Dataset;
@@ -8,6 +9,11 @@ class Dataset;
 
 // The monitoring window's datasets, opened for a company and a romaneio.
 namespace monitoring {
+
+// Opens a dataset on `sql` with its parameters bound by name.
+void abrirConsulta(db::Dataset& dataset, const QString& sql, const QVariantMap& parametros);
+// The parameters naming a company's romaneio.
+QVariantMap chaveRomaneio(int codigoEmpresa, double sequencialRomaneio);
 
 // Q_Parametros: the company's monitoring parameters.
 void abrirParametros(db::Dataset& dataset, int codigoEmpresa);
@@ -19,11 +25,6 @@ bool romaneioDaEmpresa(int codigoEmpresa, double sequencialRomaneio);
 bool veiculoCadastrado(int codigoEmpresa, double sequencialRomaneio);
 // Q_ValidaStatusRomaneio: the romaneio's monitoring state (0 when null or absent).
 int statusMonitoramento(int codigoEmpresa, double sequencialRomaneio);
-// Q_ValidaRotaIdRomaneio: number of the first order without a route id; empty when none.
-QString pedidoSemRotaMonitoramento(int codigoEmpresa, double sequencialRomaneio);
-// Q_ValidaRotaMonitoramentoPOI: the distinct (rota_monitoramento_poi, rota_monitoramento_id)
-// pairs of the romaneio's orders that have a point of interest, in the orders' sequence.
-void abrirPoisDaRota(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio);
 // Writes the romaneio's monitoring state.
 void gravarStatusMonitoramento(double sequencialRomaneio, int estado);
 

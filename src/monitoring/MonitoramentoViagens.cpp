@@ -3,7 +3,6 @@
 #include "db/Dataset.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/LogIntegracao.h"
-#include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
 #include "shell/Interacao.h"
 
@@ -24,9 +23,7 @@ QString nomeCor(Cor cor) {
 }
 
 MonitoramentoViagens::MonitoramentoViagens()
-    : ravex_(std::make_unique<DadosRavex>()), parametros_(std::make_unique<db::Dataset>()),
-      romaneio_(std::make_unique<db::Dataset>()), ajudantes_(std::make_unique<db::Dataset>()),
-      viagemTrafegus_(std::make_unique<db::Dataset>()) {}
+    : parametros_(std::make_unique<db::Dataset>()), romaneio_(std::make_unique<db::Dataset>()) {}
 
 MonitoramentoViagens::~MonitoramentoViagens() = default;
 
@@ -36,27 +33,36 @@ QString MonitoramentoViagens::layoutIntegracao() const {
     return parametros_->field("layout_integracao").toString().trimmed().toUpper();
 }
 
+Servico* MonitoramentoViagens::servico() {
+    const QString letra = layoutIntegracao();
+    if (!servico_ || letra != letraServico_) {
+        servico_ = criarServico(letra, *this);
+        letraServico_ = letra;
+    }
+    return servico_.get();
+}
+
 QString MonitoramentoViagens::chave() const {
     return QString::number(qint64(vSequencialRomaneio));
 }
 
 void MonitoramentoViagens::FormShow() {
     abrirParametros(*parametros_, vCodigoEmpresa);
-    const QString letra = layoutIntegracao();
-    if (letra == "P")
-        vIdApi = parametros_->field("id_api_carga_pathfind").toInt();
-    else if (letra == "T")
-        vIdApi = parametros_->field("id_api_carga_trafegus").toInt();
-    else if (letra == "X")
-        vIdApi = parametros_->field("id_api_ravex").toInt();
-    if (letra != "X" || vForm == "Faturamento")
+    Servico* s = servico();
+    if (!s) {
         abrirRomaneio();
-    if (letra == "T")
-        abrirDadosTrafegus();
+        return;
+    }
+    vIdApi = parametros_->field(s->campoIdApi()).toInt();
+    s->abrir();
 }
 
 void MonitoramentoViagens::abrirRomaneio() {
     monitoring::abrirRomaneio(*romaneio_, vCodigoEmpresa, vSequencialRomaneio);
+}
+
+void MonitoramentoViagens::gravarEstado(int estado) {
+    gravarStatusMonitoramento(vSequencialRomaneio, estado);
 }
 
 namespace {
@@ -118,29 +124,6 @@ bool MonitoramentoViagens::acionar(const QString& rotulo) {
     return false;
 }
 
-namespace {
-
-// The states an action on a Pathfind or Trafegus manifest aims at, from the state it starts in;
-// none for the actions whose outcome their lines alone tell.
-QList<int> estadosAlvo(const QString& letra, const QString& rotulo, int antes) {
-    if (letra == "T") {
-        if (rotulo == acao::Envia || rotulo == acao::Resolve)
-            return {2};
-        if (rotulo == acao::Cancela)
-            return {3};
-    } else if (letra == "P") {
-        if (rotulo == acao::Envia)
-            return {2, 3};
-        if (rotulo == acao::Resolve)
-            return {antes <= 1 ? 2 : 3};
-        if (rotulo == acao::Cancela)
-            return {0};
-    }
-    return {};
-}
-
-} // namespace
-
 // The action's outcome: where the manifest has a monitoring state, whether the action left it in
 // the state it aims at (a state it was already in counts only when no line failed); else whether
 // no line failed.
@@ -151,18 +134,21 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     vIdentificador.clear();
     linhaDaFalha_.clear();
     falhou_ = false;
-    const QString letra = layoutIntegracao();
-    const bool comEstado = !estadosAlvo(letra, rotulo, 0).isEmpty();
+    const auto estadosAlvo = [this, &rotulo](int antes) {
+        const Servico* s = servico();
+        return s ? s->estadosAlvo(rotulo, antes) : QList<int>();
+    };
+    const bool comEstado = !estadosAlvo(0).isEmpty();
     const int antes = comEstado ? statusMonitoramento(vCodigoEmpresa, vSequencialRomaneio) : 0;
     try {
-        (this->*metodo)(letra, vIdApi);
+        (this->*metodo)(vIdApi);
     } catch (const std::exception& erro) {
         registrarFalhaDaAcao(QString::fromUtf8(erro.what()));
     }
     if (!comEstado)
         return !falhou_;
     const int depois = statusMonitoramento(vCodigoEmpresa, vSequencialRomaneio);
-    return estadosAlvo(letra, rotulo, antes).contains(depois) && (depois != antes || !falhou_);
+    return estadosAlvo(antes).contains(depois) && (depois != antes || !falhou_);
 }
 
 // The error that ended the action: in the log, and recorded with the failed exchange (the
@@ -170,13 +156,13 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
 void MonitoramentoViagens::registrarFalhaDaAcao(const QString& texto) {
     exibirLog(texto, Cor::Preto);
     vJsonRetorno = linhaDaFalha_.isEmpty() ? texto : linhaDaFalha_;
-    falhou_ = true;
     registrarFalha(vJsonRetorno);
 }
 
 // The failed exchange (vIdentificador, vJsonEnvio, vStatusCode) in the integration log with
 // `retorno`; one whose answer carried a success code is not recorded as concluded.
 void MonitoramentoViagens::registrarFalha(const QString& retorno) {
+    falhou_ = true;
     const bool codigoDeSucesso = vStatusCode >= 200 && vStatusCode <= 299;
     try {
         gravarLogIntegracao(recursoAtual_, 0, vIdentificador, retorno, vJsonEnvio, chave(),
@@ -189,76 +175,59 @@ void MonitoramentoViagens::registrarFalha(const QString& retorno) {
 // ---------------------------------------------------------------------------------------------
 // The user actions.
 
-void MonitoramentoViagens::OperacaoEnvia(const QString& letra, int idApi) {
+void MonitoramentoViagens::OperacaoEnvia(int idApi) {
     vErro = false;
-    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate") || vErro)
+    if (!ValidaParametrizacao(idApi) || !Autenticacao(idApi, "Authenticate") || vErro)
         return;
-    if (letra == "P") {
-        exibirLog(tr("Integração Monitoramento de Viagens.."), Cor::Preto);
-        if (ConfirmarCarregamento(idApi, "confirmarCarregamento"))
-            LiberarViagem(idApi, "consultarliberacaoViagem");
-    } else if (letra == "T") {
-        enviarViagemTrafegus(idApi);
-    } else if (letra == "X") {
-        enviarViagemRavex(idApi);
-    }
+    if (Servico* s = servico())
+        s->Envia(idApi);
 }
 
-void MonitoramentoViagens::OperacaoResolve(const QString& letra, int idApi) {
-    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+void MonitoramentoViagens::OperacaoResolve(int idApi) {
+    if (!ValidaParametrizacao(idApi) || !Autenticacao(idApi, "Authenticate"))
         return;
-    if (letra == "P") {
-        if (estadoValidado_ == 1)
-            LiberarViagem(idApi, "liberarViagem");
-        else if (estadoValidado_ == 2)
-            ConsultarLiberacaoViagem(idApi, "consultaliberacaoViagem");
-    } else if (letra == "T" && estadoValidado_ == 1) {
-        AtualizarViagem(idApi, "AtualizarViagem");
-    }
+    if (Servico* s = servico())
+        s->Resolve(idApi);
 }
 
-void MonitoramentoViagens::OperacaoCancela(const QString& letra, int idApi) {
-    if (!ValidaParametrizacao(letra, idApi) || !Autenticacao(idApi, "Authenticate"))
+void MonitoramentoViagens::OperacaoCancela(int idApi) {
+    if (!ValidaParametrizacao(idApi) || !Autenticacao(idApi, "Authenticate"))
         return;
-    if (letra == "P")
-        ReverterLiberacaoViagem(idApi, "reverterliberacaoViagem");
-    else if (letra == "T" && (estadoValidado_ == 1 || estadoValidado_ == 2))
-        CancelarViagem(idApi, "cancelarViagem");
-    else if (letra == "T" && estadoValidado_ == 0)
-        exibirLog(tr("Atenção, viagem não enviada: nada a cancelar."), Cor::Vermelho);
-    else if (letra == "X")
-        cancelarViagemFaturada(idApi, "cancelarViagemFaturada");
+    if (Servico* s = servico())
+        s->Cancela(idApi);
 }
 
-// The Ravex actions of the console (and of the returned routes): only for a Ravex company.
-bool MonitoramentoViagens::acaoRavex(const QString& letra, int idApi) {
-    if (letra != "X") {
+// The route planner's actions of the console (and of the returned routes): only for a company
+// whose monitoring service has them.
+bool MonitoramentoViagens::acaoDoRoteirizador(int idApi) {
+    const Servico* s = servico();
+    if (!s || !s->temAcoesDoRoteirizador()) {
         exibirLog(tr("Atenção, a operação ") + actionButton +
                       tr(" é do Ravex e a empresa não usa o Ravex no monitoramento."),
                   Cor::Vermelho);
         return false;
     }
-    return ValidaParametrizacao(letra, idApi) && Autenticacao(idApi, "Authenticate");
+    return ValidaParametrizacao(idApi) && Autenticacao(idApi, "Authenticate");
 }
 
-void MonitoramentoViagens::OperacaoEnviaCarga(const QString& letra, int idApi) {
-    if (acaoRavex(letra, idApi))
-        enviarCargaRavex(idApi);
+void MonitoramentoViagens::OperacaoEnviaCarga(int idApi) {
+    if (acaoDoRoteirizador(idApi))
+        servico()->EnviaCarga(idApi);
 }
 
-void MonitoramentoViagens::OperacaoEnviaPedido(const QString& letra, int idApi) {
-    if (acaoRavex(letra, idApi))
-        enviarPedidoRavex(idApi);
+void MonitoramentoViagens::OperacaoEnviaPedido(int idApi) {
+    if (acaoDoRoteirizador(idApi))
+        servico()->EnviaPedido(idApi);
 }
 
-void MonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& letra, int idApi) {
-    if (acaoRavex(letra, idApi))
-        obterRotas(idApi, "obterRotas");
+void MonitoramentoViagens::OperacaoRoteirizadorRetorno(int idApi) {
+    if (acaoDoRoteirizador(idApi))
+        servico()->ProcessaRetorno(idApi);
 }
 
-void MonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& letra, int idApi) {
-    if (acaoRavex(letra, idApi))
-        cancelarRota(idApi, "cancelarRota");
+void MonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int idApi) {
+    if (acaoDoRoteirizador(idApi))
+        servico()->CancelaRota(idApi);
 }
 
 } // namespace monitoring

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "monitoring/ClienteRest.h"
-#include "monitoring/ConsultasRavex.h"
+#include "monitoring/Servico.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -16,10 +16,6 @@ class Dataset;
 }
 
 namespace monitoring {
-
-struct DadosRavex;
-struct EnvioRavex;
-struct TrocaRavex;
 
 // Colours of the progress log.
 enum class Cor { Preto, Vermelho, Verde, Destaque };
@@ -50,7 +46,8 @@ inline const QString CancelaRota = "Cancela Rota";
 
 // The trip-monitoring exchange of one window: the opener's fields, the exchange state shared by
 // the operations of a user action, the company's monitoring parameters and the romaneio, the
-// REST client with its authenticator, and the progress log. The window derives from it and
+// REST client with its authenticator, the progress log, and the service of the company's
+// monitoring letter, which runs the actions over this context. The window derives from it and
 // shows the log; the command line derives from it and prints the log.
 class MonitoramentoViagens {
   public:
@@ -64,8 +61,8 @@ class MonitoramentoViagens {
     double vSequencialRomaneio = 0;
     QString vForm;
     double vSequencialPedido = 0;
-    // Ravex: the vehicle of "Envia Carga" (the console's current vehicle row) and the returned
-    // route of "Cancela Rota".
+    // The route planner's actions: the vehicle of "Envia Carga" (the console's current vehicle
+    // row) and the returned route of "Cancela Rota".
     qint64 vCodigoVeiculo = 0;
     double vidRetornoRoteirizador = 0;
 
@@ -79,24 +76,14 @@ class MonitoramentoViagens {
     QString vJsonRetorno;
     bool vErro = false;
 
-    // Records of the Ravex loops.
-    qint64 vCodigoCliente = 0;
-    qint64 vSequencialTipoCliente = 0;
-    qint64 vSequencialProduto = 0;
-    qint64 vSequencialItemPedido = 0;
-    qint64 vSequencialNota = 0;
-    qint64 vSequencialItemNota = 0;
-    QString vIdRota;
-    bool vExisteTransportadora = false;
-
     // Datasets (opened by FormShow and the validation).
     db::Dataset* Q_Parametros() const { return parametros_.get(); }
     db::Dataset* Q_Romaneio() const { return romaneio_.get(); }
-    db::Dataset* Q_BuscaAjudanteRomaneio() const { return ajudantes_.get(); }
-    db::Dataset* Q_InserirViagemTrafegus() const { return viagemTrafegus_.get(); }
 
     // The company's monitoring letter ("P", "T", "X"; empty when not set).
     QString layoutIntegracao() const;
+    // The service of that letter; none for a letter without a service.
+    Servico* servico();
 
     // Opens the parameters, chooses the account and opens the romaneio.
     virtual void FormShow();
@@ -107,64 +94,50 @@ class MonitoramentoViagens {
     bool acionar(const QString& rotulo);
 
     // The steps of a user action.
-    bool ValidaParametrizacao(const QString& letra, int idApi);
+    bool ValidaParametrizacao(int idApi);
     bool Autenticacao(int AIdAPI, const QString& ARecurso);
-    void OperacaoEnvia(const QString& letra, int idApi);
-    void OperacaoResolve(const QString& letra, int idApi);
-    void OperacaoCancela(const QString& letra, int idApi);
-    void OperacaoEnviaCarga(const QString& letra, int idApi);
-    void OperacaoEnviaPedido(const QString& letra, int idApi);
-    void OperacaoRoteirizadorRetorno(const QString& letra, int idApi);
-    void OperacaoRoteirizadorCancelaRotas(const QString& letra, int idApi);
+    void OperacaoEnvia(int idApi);
+    void OperacaoResolve(int idApi);
+    void OperacaoCancela(int idApi);
+    void OperacaoEnviaCarga(int idApi);
+    void OperacaoEnviaPedido(int idApi);
+    void OperacaoRoteirizadorRetorno(int idApi);
+    void OperacaoRoteirizadorCancelaRotas(int idApi);
 
-    // Pathfind service operations.
-    bool ConfirmarCarregamento(int idApi, const QString& recurso);
-    bool LiberarViagem(int idApi, const QString& recurso);
-    bool ConsultarLiberacaoViagem(int idApi, const QString& recurso);
-    bool ReverterLiberacaoViagem(int idApi, const QString& recurso);
+    // For the services' checks: a failure line of the validation (no log row), and the checks of
+    // the trip's state shared by the services that keep one, with the texts of a trip already
+    // finished (state 3) and of one under way (state 2).
+    bool falhaValidacao(const QString& mensagem, const QString& identificador = {});
+    bool validarApi(const char* campo);
+    bool validarEstados(int estado, const QString& finalizada, const QString& emCurso);
+    // The romaneio's state read by the validation of the current action.
+    int estadoValidado() const { return estadoValidado_; }
 
-    // Trafegus service operations.
-    bool BuscarVeiculoTrafegus(int idApi, const QString& recurso);
-    bool EnviarVeiculoTrafegus(int idApi, const QString& recurso);
-    bool BuscarMotorista(int idApi, const QString& recurso);
-    bool EnviarMotorista(int idApi, const QString& recurso);
-    bool BuscarAjudante(int idApi, const QString& recurso);
-    bool EnviarAjudante(int idApi, const QString& recurso);
-    bool BuscarTransportador(int idApi, const QString& recurso);
-    bool EnviarTransportador(int idApi, const QString& recurso);
-    bool InserirViagem(int idApi, const QString& recurso);
-    bool AtualizarViagem(int idApi, const QString& recurso);
-    bool CancelarViagem(int idApi, const QString& recurso);
+    // The romaneio: reopened, its number as the log rows' key, why it has no rows (its vehicle
+    // or its orders; empty when it has rows) and its monitoring state written.
+    void abrirRomaneio();
+    QString chave() const;
+    QString faltaNoRomaneio();
+    void gravarEstado(int estado);
 
-    // Ravex service operations: master data and orders.
-    bool enviarGrupoReferencia(int idApi, const QString& recurso);
-    bool enviarPontoReferencia(int idApi, const QString& recurso);
-    bool enviarProdutos(int idApi, const QString& recurso);
-    bool enviarPedido(int idApi, const QString& recurso);
-    bool enviarItensPedido(int idApi, const QString& recurso);
-    bool enviarTipoVeiculo(int idApi, const QString& recurso);
-    bool localizarTransportadora(int idApi, const QString& recurso);
-    bool enviarVeiculoRavex(int idApi, const QString& recurso);
-    // Ravex: the billed trip of the romaneio.
-    bool localizarViagemFaturadaIdentificador(int idApi, const QString& recurso);
-    bool enviarViagemFaturada(int idApi, const QString& recurso);
-    bool localizarEntrega(int idApi, const QString& recurso);
-    bool enviarEntrega(int idApi, const QString& recurso);
-    bool enviarNotasFiscais(int idApi, const QString& recurso);
-    bool enviarItensNotasFiscais(int idApi, const QString& recurso);
-    bool cancelarViagemFaturada(int idApi, const QString& recurso);
-    // Ravex: planned routes and their cancellation.
-    bool obterRotas(int idApi, const QString& recurso);
-    bool obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
-                        double idRetornoRoterizador);
-    bool cancelarRota(int idApi, const QString& recurso);
-    bool cancelarPedido(int idApi, const QString& recurso);
+    // The resource check of a service operation: false (with its log line) when the account or
+    // the resource is not configured; `exigirRecurso` aborts the action instead. The address of
+    // the resource loaded last.
+    bool recursoConfigurado(int idApi, const QString& recurso);
+    void exigirRecurso(int idApi, const QString& recurso);
+    const QString& enderecoRecurso() const { return enderecoRecurso_; }
+    // Ends the action with the failure line of the failed exchange, recorded by the button.
+    [[noreturn]] void falhar(int statusCode, const QString& envio, const QString& identificador,
+                             const QString& linha);
+    // Records the failed exchange (vIdentificador, vJsonEnvio, vStatusCode) with `retorno`; the
+    // action counts as failed.
+    void registrarFalha(const QString& retorno);
 
-    // The romaneios the route collection created in this window (number and Ravex route id).
+    // The romaneios the route collection created in this window (number and route id).
     const QList<QPair<qint64, QString>>& romaneiosColetados() const { return coletados_; }
-
-    // The Ravex datasets (Q_Pedido, Q_ItemPedido, Q_ViagemFaturada ...).
-    DadosRavex& ravex() { return *ravex_; }
+    void registrarColetado(qint64 romaneio, const QString& idRota) {
+        coletados_.append({romaneio, idRota});
+    }
 
     // Records an exchange with the secrets of the account masked.
     void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
@@ -182,126 +155,18 @@ class MonitoramentoViagens {
     virtual void mostrarLinha(const LinhaLog& linha) { Q_UNUSED(linha); }
 
   private:
-    using Acao = void (MonitoramentoViagens::*)(const QString&, int);
+    using Acao = void (MonitoramentoViagens::*)(int);
     bool executarAcao(const QString& rotulo, Acao acao);
     void registrarFalhaDaAcao(const QString& texto);
-    void registrarFalha(const QString& retorno);
+    bool validarRomaneio();
+    bool pedirToken(int idApi, const QString& recurso, const PedidoToken& pedido);
+    bool acaoDoRoteirizador(int idApi);
 
-    void abrirRomaneio();
-    int estadoDoRomaneio() const;
-    bool falhaValidacao(const QString& mensagem, const QString& identificador = {});
-    bool validarApi(const QVariant& idApi);
-    bool validarRomaneio(const QString& letra);
-    QString faltaNoRomaneio();
-    void validarEstados(const QString& letra, int estado);
-    bool validarPedidosPathfind();
-
-    // Resource check of a service operation (abort style) and of the login.
-    bool recursoConfigurado(int idApi, const QString& recurso);
-    void exigirRecurso(int idApi, const QString& recurso);
-    bool pedirToken(int idApi, const QString& recurso);
-    [[noreturn]] void falhar(int statusCode, const QString& envio, const QString& identificador,
-                             const QString& linha);
-    bool acaoRavex(const QString& letra, int idApi);
-
-    // Trafegus frame: a look-up (the code found, empty when not found), a creation (true when
-    // the answer carried the new code) and a change of the trip's status.
-    struct BuscaTrafegus {
-        const char* inicio;
-        QString valor; // appended to the address
-        QString identificador;
-        QString chave;
-        const char* falha;
-    };
-    struct CriacaoTrafegus {
-        const char* inicio;
-        const char* lista;
-        Json objeto;
-        const char* membroCodigo;
-        QString identificador;
-        QString chave;
-        QString chaveRecusa;
-        const char* falha;
-        bool erroEmLista;                    // the answer's error member must be a list
-        bool recusaEncerra;                  // a refusal sets vErro
-        std::function<void(qint64)> guardar; // stores the new code
-        const char* sucesso;
-    };
-    struct MudancaTrafegus {
-        const char* inicio;
-        int novoStatus;
-        int estado;
-        const char* sucesso;
-        QString identificador;
-        const char* falha;
-        bool registraRecusa; // a refusal is recorded
-        bool abortar;        // a failed exchange aborts
-    };
-    QString buscarTrafegus(int idApi, const QString& recurso, const BuscaTrafegus& busca);
-    bool enviarTrafegus(int idApi, const QString& recurso, const CriacaoTrafegus& criacao);
-    bool mudarViagemTrafegus(int idApi, const QString& recurso, const MudancaTrafegus& mudanca);
-    RespostaServico trocarTrafegus(const QString& endereco, const QByteArray& metodo,
-                                   const QByteArray& corpo);
-    void enviarViagemTrafegus(int idApi);
-    void abrirDadosTrafegus();
-    // The assistant sent to Trafegus: the first one with a document, else the second; -1 none.
-    int ajudanteComDocumento() const;
-
-    // Pathfind helpers.
-    QString enderecoDaRota();
-    QString chave() const;
-    void gravarEstado(int estado);
-    QByteArray corpoConfirmacao() const;
-
-    // Ravex frame: one exchange with the operation's success test and failure style.
-    TrocaRavex trocarRavex(int idApi, const QString& recurso, const EnvioRavex& envio);
-    bool falhaRavex(const EnvioRavex& envio, const TrocaRavex& troca, bool recusa,
-                    const QString& texto);
-    bool localizadoSemId(const QString& linha);
-    void registrarFalhaRavex(const EnvioRavex& envio, const TrocaRavex& troca,
-                             const QString& linha);
-    bool concluirRavex(const EnvioRavex& envio, const TrocaRavex& troca,
-                       const std::function<void()>& gravar);
-    void openQuerys(const QString& vProcesso);
-    void enviarPedidoRavex(int idApi);
-    void enviarCargaRavex(int idApi);
-    void enviarViagemRavex(int idApi);
-    bool enviarEntregasRavex(int idApi);
-    void enviarNotasRavex(int idApi);
-    bool enviarItensDaNota(int idApi, bool aposEnvio);
-    bool lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela, QString& endereco,
-                          RespostaServico& resposta);
-    // What a failed look-up records: the request, the identifier and the line before the error.
-    struct FalhaBusca {
-        QString envio;
-        QString identificador;
-        QString linha;
-    };
-    void gravarAchadoTrafegus(const QString& codigo, const LinhaLog& achado,
-                              const FalhaBusca& falha, const std::function<void(qint64)>& gravar);
-    bool processarRota(int idApi, const Json& rota, const QString& resposta);
-    bool rejeitarPedido(qint64 pedido);
-    bool rejeitarValor(const char* motivo, const QString& valor);
-    void registrarRejeicao(int idApi, const QString& recurso, const QString& identificador,
-                           const QString& placa);
-    QString enderecoRavex(const QList<QPair<QString, QString>>& marcadores,
-                          const QString& sufixo) const;
-
-    // The order rejected by the route collection, recorded after its route was rolled back.
-    struct RejeicaoRota {
-        qint64 pedido = 0;
-        QString descricao;
-        QString resposta;
-        QString chave;
-    };
-    RejeicaoRota rejeicao_;
-    RomaneioRavex romaneioRota_; // the romaneio of the route being collected
+    std::unique_ptr<Servico> servico_;
+    QString letraServico_; // the letter servico_ was made for
     QList<QPair<qint64, QString>> coletados_;
-    std::unique_ptr<DadosRavex> ravex_;
     std::unique_ptr<db::Dataset> parametros_;
     std::unique_ptr<db::Dataset> romaneio_;
-    std::unique_ptr<db::Dataset> ajudantes_;
-    std::unique_ptr<db::Dataset> viagemTrafegus_;
     ClienteRest cliente_;
     QList<LinhaLog> log_;
     QStringList segredos_;
@@ -310,7 +175,6 @@ class MonitoramentoViagens {
     int estadoValidado_ = 0;  // the romaneio's state read by the validation
     bool falhou_ = false;     // a failure line was written during the action
     QString linhaDaFalha_;    // the failure line that aborted the action
-    QString idLocalizado_;    // the id of the Ravex trip or delivery the last look-up found
 };
 
 } // namespace monitoring

@@ -13,9 +13,6 @@ namespace {
 const char* const kApiNaoParametrizada =
     "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique "
     "nos Parâmetros Comerciais, aba Sistema Monitoramento";
-const char* const kPgrNaoParametrizado =
-    "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não "
-    "parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
 
 } // namespace
 
@@ -28,21 +25,23 @@ bool MonitoramentoViagens::falhaValidacao(const QString& mensagem, const QString
     return false;
 }
 
-bool MonitoramentoViagens::validarApi(const QVariant& idApi) {
-    if (!idApi.isNull())
+// The service's API account among the company's parameters.
+bool MonitoramentoViagens::validarApi(const char* campo) {
+    if (!parametros_->isEmpty() && !parametros_->field(campo).isNull())
         return true;
     return falhaValidacao(tr(kApiNaoParametrizada), "API não encontrada");
 }
 
-// A romaneio-driven action needs a romaneio of the company; Pathfind and Trafegus also need its
-// rows (vehicle and orders) in Q_Romaneio.
-bool MonitoramentoViagens::validarRomaneio(const QString& letra) {
+// A romaneio-driven action needs a romaneio of the company; some services also need its rows
+// (vehicle and orders) in Q_Romaneio.
+bool MonitoramentoViagens::validarRomaneio() {
     if (vSequencialRomaneio == 0)
         return true;
     if (!romaneioDaEmpresa(vCodigoEmpresa, vSequencialRomaneio))
         return falhaValidacao(tr("Atenção, romaneio %1 não pertence à empresa %2.")
                                   .arg(chave(), QString::number(vCodigoEmpresa)));
-    if (letra != "P" && letra != "T")
+    const Servico* s = servico();
+    if (!s || !s->exigeLinhasDoRomaneio())
         return true;
     abrirRomaneio();
     const QString falta = faltaNoRomaneio();
@@ -60,66 +59,31 @@ QString MonitoramentoViagens::faltaNoRomaneio() {
     return tr("Atenção, romaneio %1 sem pedidos.").arg(chave());
 }
 
-bool MonitoramentoViagens::ValidaParametrizacao(const QString& letra, int idApi) {
+bool MonitoramentoViagens::ValidaParametrizacao(int idApi) {
     Q_UNUSED(idApi);
     if (!parametros_->isOpen())
         abrirParametros(*parametros_, vCodigoEmpresa);
-    if (!validarRomaneio(letra))
+    if (!validarRomaneio())
         return false;
-    const auto parametro = [this](const char* campo) {
-        return parametros_->isEmpty() ? QVariant() : parametros_->field(campo);
-    };
     const int estado = statusMonitoramento(vCodigoEmpresa, vSequencialRomaneio);
     estadoValidado_ = estado;
-    const QString& a = actionButton;
-    bool resultado = true;
-    if (letra == "P") {
-        if (!validarApi(parametro("id_api_carga_pathfind")))
-            resultado = false;
-        else if (estado != 3 && a == acao::Cancela)
-            resultado = falhaValidacao(tr("Atenção viagem não liberada!"), "Viagem não liberada");
-    } else if (letra == "X") {
-        resultado = validarApi(parametro("id_api_ravex"));
-    } else if (letra == "T") {
-        if (!validarApi(parametro("id_api_carga_trafegus")))
-            resultado = false;
-        else if (parametro("codigo_pgr_padrao").toString().trimmed().isEmpty())
-            resultado =
-                falhaValidacao(tr(kPgrNaoParametrizado), "Código PGR Padrão não encontrada");
-        if (estado == 1 && a == acao::Envia)
-            resultado = falhaValidacao(tr("Atenção Viagem Agendada, utilize a opção resolve!"));
-        if (estado == 3 && a == acao::Cancela)
-            resultado = falhaValidacao(tr("Atenção, Viagem Cancelada"));
-    }
-    if (letra == "P" || letra == "T") {
-        const bool p = letra == "P";
-        if (estado == 0 && a == acao::Resolve)
-            resultado = falhaValidacao(tr("Atenção, viagem não enviada, utilize o botão Envia"));
-        if (estado == 3 && (a == acao::Envia || a == acao::Resolve))
-            resultado = falhaValidacao(p ? tr("Viagem Liberada") : tr("Atenção Viagem Cancelada"));
-        if (estado == 2 && a == acao::Envia)
-            resultado = falhaValidacao(p ? tr("Viagem em Liberação, utilize a opção Resolve")
-                                         : tr("Atenção Viagem Enviada!"));
-    }
-    if (letra == "P")
-        resultado = validarPedidosPathfind() && resultado;
-    return resultado;
+    Servico* s = servico();
+    return !s || s->validar(estado);
 }
 
-// Every order of a Pathfind romaneio needs its route id, and some order a point of interest.
-bool MonitoramentoViagens::validarPedidosPathfind() {
-    const QString pedido = pedidoSemRotaMonitoramento(vCodigoEmpresa, vSequencialRomaneio);
-    if (!pedido.isEmpty())
-        return falhaValidacao(tr("Atenção, pedido ") + pedido +
-                                  tr(" não possui id de monitoramento informado "),
-                              "Pedido sem id de monitoramento");
-    db::Dataset pois;
-    abrirPoisDaRota(pois, vCodigoEmpresa, vSequencialRomaneio);
-    if (pois.isEmpty())
-        return falhaValidacao(tr("Atenção, pedido ") + pedido +
-                                  tr(" não possui poi de monitoramento informado "),
-                              "Pedido sem poi de monitoramento");
-    return true;
+// A trip not sent cannot be resolved; a finished one neither sent nor resolved; one under way
+// not sent again. Every check that fails writes its line.
+bool MonitoramentoViagens::validarEstados(int estado, const QString& finalizada,
+                                          const QString& emCurso) {
+    const QString& a = actionButton;
+    bool resultado = true;
+    if (estado == 0 && a == acao::Resolve)
+        resultado = falhaValidacao(tr("Atenção, viagem não enviada, utilize o botão Envia"));
+    if (estado == 3 && (a == acao::Envia || a == acao::Resolve))
+        resultado = falhaValidacao(finalizada);
+    if (estado == 2 && a == acao::Envia)
+        resultado = falhaValidacao(emCurso);
+    return resultado;
 }
 
 } // namespace monitoring

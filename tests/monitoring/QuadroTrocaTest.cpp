@@ -1,5 +1,7 @@
 #include "MonitoramentoFixture.h"
 
+#include "monitoring/trafegus/RespostaTrafegus.h"
+
 #include <QTemporaryFile>
 #include <gmock/gmock.h>
 
@@ -56,9 +58,8 @@ TEST_P(QuadroTrocaTest, TrafegusUsesBasicAuthenticationAndItsApplicationCode) {
     auto m = novo();
     ASSERT_TRUE(m->Autenticacao(6, "Authenticate"));
     EXPECT_EQ(outro.requestCount(), 0u);
-    monitoring::RequisicaoServico pedido{
-        QString::fromStdString(outro.baseUrl()) + "/BuscarVeiculo/ABC1D23", "GET", "{}"};
-    pedido.trafegus = true;
+    const monitoring::RequisicaoServico pedido = monitoring::requisicaoTrafegus(
+        QString::fromStdString(outro.baseUrl()) + "/BuscarVeiculo/ABC1D23", "GET", "{}");
     const monitoring::RespostaServico resposta = m->cliente().executar(pedido);
     qunsetenv("ROTEIRIZACAO_CONFIG");
     EXPECT_FALSE(resposta.falhou());

@@ -4,7 +4,7 @@
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 
 #include "db/Dataset.h"
-#include "monitoring/EnviaCargaRavex.h"
+#include "monitoring/ravex/EnviaCargaRavex.h"
 #include "monitoring/ui/U_IntegracaoMonitoramentoViagens.h"
 #include "shell/Interacao.h"
 

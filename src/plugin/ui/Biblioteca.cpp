@@ -6,7 +6,7 @@
 #include "shell/QueryHelpers.h"
 #include "shell/Relogio.h"
 #include "shell/ui/DialogInteracao.h"
-#include "shell/ui/U_Erro.h"
+#include "erro/ui/U_Erro.h"
 
 #include <QApplication>
 #include <QDialog>

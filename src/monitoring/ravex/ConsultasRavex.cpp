@@ -1,21 +1,14 @@
-#include "monitoring/ConsultasRavex.h"
+#include "monitoring/ravex/ConsultasRavex.h"
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "db/Query.h"
+#include "monitoring/ConsultasMonitoramento.h"
 #include "shell/QueryHelpers.h"
 
 namespace monitoring {
 
 namespace {
-
-void abrir(db::Dataset& dataset, const QString& sql, const QVariantMap& parametros) {
-    dataset.close();
-    dataset.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        dataset.setParam(it.key(), it.value());
-    dataset.open();
-}
 
 // A column of the delivery address: the delivery place's when the order has one, else the
 // client's.
@@ -244,43 +237,43 @@ QVariantMap doPedido(int codigoEmpresa, double sequencialPedido) {
 } // namespace
 
 void abrirPedidoRavex(db::Dataset& dataset, int codigoEmpresa, double sequencialPedido) {
-    abrir(dataset, sqlPedido(), doPedido(codigoEmpresa, sequencialPedido));
+    abrirConsulta(dataset, sqlPedido(), doPedido(codigoEmpresa, sequencialPedido));
 }
 
 void abrirClienteRavex(db::Dataset& dataset, qint64 codigoCliente) {
-    abrir(dataset, kCliente, {{"codigo_cliente", codigoCliente}});
+    abrirConsulta(dataset, kCliente, {{"codigo_cliente", codigoCliente}});
 }
 
 void abrirPesoRavex(db::Dataset& dataset, int codigoEmpresa, double sequencialPedido) {
-    abrir(dataset, sqlPeso(), doPedido(codigoEmpresa, sequencialPedido));
+    abrirConsulta(dataset, sqlPeso(), doPedido(codigoEmpresa, sequencialPedido));
 }
 
 void abrirItensPedidoRavex(db::Dataset& dataset, int codigoEmpresa, double sequencialPedido) {
-    abrir(dataset, kItensPedido, doPedido(codigoEmpresa, sequencialPedido));
+    abrirConsulta(dataset, kItensPedido, doPedido(codigoEmpresa, sequencialPedido));
 }
 
 void abrirTipoVeiculoRavex(db::Dataset& dataset, qint64 codigoEquipamento) {
-    abrir(dataset, sqlVeiculo(true), {{"codigo_equipamento", codigoEquipamento}});
+    abrirConsulta(dataset, sqlVeiculo(true), {{"codigo_equipamento", codigoEquipamento}});
 }
 
 void abrirVeiculoRavex(db::Dataset& dataset, qint64 codigoEquipamento) {
-    abrir(dataset, sqlVeiculo(false), {{"codigo_equipamento", codigoEquipamento}});
+    abrirConsulta(dataset, sqlVeiculo(false), {{"codigo_equipamento", codigoEquipamento}});
 }
 
 void abrirViagemFaturada(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, sqlViagem(), daViagem(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, sqlViagem(), daViagem(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirEntregasRavex(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, sqlEntregas(), daViagem(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, sqlEntregas(), daViagem(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirNotasRavex(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, sqlNotas(), daViagem(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, sqlNotas(), daViagem(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirItensNotaRavex(db::Dataset& dataset, qint64 idNotaFiscal) {
-    abrir(dataset, kItensNota, {{"id_nota_fiscal", idNotaFiscal}});
+    abrirConsulta(dataset, kItensNota, {{"id_nota_fiscal", idNotaFiscal}});
 }
 
 namespace {

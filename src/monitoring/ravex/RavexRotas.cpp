@@ -3,13 +3,13 @@
 // one transaction. "Cancela Rota" cancels a collected route and its orders at Ravex.
 #include "db/Connection.h"
 #include "db/Transaction.h"
-#include "monitoring/ConsultasRavex.h"
 #include "monitoring/LogIntegracao.h"
-#include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/ParametrosIntegracao.h"
-#include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
-#include "monitoring/ValoresRota.h"
+#include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/Ravex.h"
+#include "monitoring/ravex/ServicoRavex.h"
+#include "monitoring/ravex/ValoresRota.h"
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
 
@@ -45,18 +45,18 @@ QString textoJanela(const QDateTime& momento) {
 // The windows from the pointer: each read whole moves the pointer to its end, or to the time it
 // was asked for when its end is still ahead (and the walk stops there). A failed or rejected
 // window leaves the pointer where that window starts.
-bool MonitoramentoViagens::obterRotas(int idApi, const QString& recurso) {
-    exibirLog(tr("Localizando Rotas"), Cor::Preto);
-    exigirRecurso(idApi, recurso);
+bool ServicoRavex::obterRotas(int idApi, const QString& recurso) {
+    ctx.exibirLog(tr("Localizando Rotas"), Cor::Preto);
+    ctx.exigirRecurso(idApi, recurso);
     QDateTime inicio = inicioDaColeta(Q_ParametrosIntegracao(idApi, recurso)->ponteiro);
     QString endereco;
     RespostaServico resposta;
     for (int janela = 0;; ++janela) {
         if (janela == kJanelasPorColeta) {
-            exibirLog(tr("Coleta limitada a %1 janelas de um dia; a próxima continua de %2.")
-                          .arg(kJanelasPorColeta)
-                          .arg(textoJanela(inicio)),
-                      Cor::Destaque);
+            ctx.exibirLog(tr("Coleta limitada a %1 janelas de um dia; a próxima continua de %2.")
+                              .arg(kJanelasPorColeta)
+                              .arg(textoJanela(inicio)),
+                          Cor::Destaque);
             break;
         }
         const QDateTime pedidoEm = shell::DataServidor();
@@ -69,31 +69,32 @@ bool MonitoramentoViagens::obterRotas(int idApi, const QString& recurso) {
             break;
         inicio = fim;
     }
-    gravarLogIntegracao(recurso, 0, "Rotas finalizada e Concluído", resposta.texto, endereco,
-                        getCamposJsonString(resposta.texto, "id"), resposta.statusCode, idApi);
+    ctx.gravarLogIntegracao(recurso, 0, "Rotas finalizada e Concluído", resposta.texto, endereco,
+                            getCamposJsonString(resposta.texto, "id"), resposta.statusCode, idApi);
     return true;
 }
 
 // One window's routes, in order; false at the first route rejected.
-bool MonitoramentoViagens::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela,
-                                            QString& endereco, RespostaServico& resposta) {
-    exibirLog(tr("Janela de %1 a %2").arg(textoJanela(janela.first), textoJanela(janela.second)),
-              Cor::Preto);
-    endereco = enderecoRecurso_ +
+bool ServicoRavex::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela,
+                                    QString& endereco, RespostaServico& resposta) {
+    ctx.exibirLog(
+        tr("Janela de %1 a %2").arg(textoJanela(janela.first), textoJanela(janela.second)),
+        Cor::Preto);
+    endereco = ctx.enderecoRecurso() +
                "pDataInicial=" + QString::fromStdString(dataRavex(janela.first)) +
                "&pDataFinal=" + QString::fromStdString(dataRavex(janela.second));
-    resposta = cliente_.executar({endereco, "GET", "{}"});
+    resposta = ctx.cliente().executar({endereco, "GET", "{}"});
     const Json* rotas = dadosDaResposta(resposta);
     if (!sucessoRavex(resposta) || !rotas)
-        falhar(resposta.statusCode, endereco, "Atualização de Rotas Pendente",
-               tr("Atenção! Falha na Atualização de Rotas - ") + resposta.textoOuFalha() +
-                   tr(", verifique no console de integração"));
-    vStatusCode = resposta.statusCode;
+        ctx.falhar(resposta.statusCode, endereco, "Atualização de Rotas Pendente",
+                   tr("Atenção! Falha na Atualização de Rotas - ") + resposta.textoOuFalha() +
+                       tr(", verifique no console de integração"));
+    ctx.vStatusCode = resposta.statusCode;
     if (rotas->empty()) {
-        exibirLog(tr("Nenhuma Roteirização Disponível..."), Cor::Destaque);
+        ctx.exibirLog(tr("Nenhuma Roteirização Disponível..."), Cor::Destaque);
         return true;
     }
-    exibirLog(tr("Rotas Localizadas"), Cor::Preto);
+    ctx.exibirLog(tr("Rotas Localizadas"), Cor::Preto);
     for (const Json& rota : *rotas)
         if (!processarRota(idApi, rota, resposta.texto))
             return false;
@@ -102,25 +103,25 @@ bool MonitoramentoViagens::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QD
 
 // One route: its return record, its romaneio and its orders, all or nothing. A route already on
 // a romaneio of the company (an answer repeated) is passed over.
-bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QString& resposta) {
-    exibirLog(tr("Iniciando Roteirização"), Cor::Preto);
+bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& resposta) {
+    ctx.exibirLog(tr("Iniciando Roteirização"), Cor::Preto);
     if (!rota.is_object() || !rota.contains("veiculo") || !rota.at("veiculo").is_object())
-        falhar(vStatusCode, "{}", "Atualização de Rotas Pendente",
-               tr("Atenção! Falha na Atualização de Rotas - ") + resposta +
-                   tr(", verifique no console de integração"));
+        ctx.falhar(ctx.vStatusCode, "{}", "Atualização de Rotas Pendente",
+                   tr("Atenção! Falha na Atualização de Rotas - ") + resposta +
+                       tr(", verifique no console de integração"));
     const QString textoRota = QString::fromStdString(rota.dump());
     vIdRota = getCamposJsonString(textoRota, "id");
-    if (const std::optional<qint64> coletada = romaneioDaRotaRavex(vCodigoEmpresa, vIdRota)) {
-        exibirLog(
+    if (const std::optional<qint64> coletada = romaneioDaRotaRavex(ctx.vCodigoEmpresa, vIdRota)) {
+        ctx.exibirLog(
             tr("Rota %1 já coletada no romaneio %2; passada adiante.").arg(vIdRota).arg(*coletada),
             Cor::Destaque);
         return true;
     }
     RomaneioRavex romaneio;
-    romaneio.codigoEmpresa = vCodigoEmpresa;
-    romaneio.fretePadrao = fretePadraoRavex(vCodigoEmpresa);
-    vSequencialRomaneio = shell::ProximoSequencial("korva_ven.sq_romaneio");
-    romaneio.sequencialRomaneio = vSequencialRomaneio;
+    romaneio.codigoEmpresa = ctx.vCodigoEmpresa;
+    romaneio.fretePadrao = fretePadraoRavex(ctx.vCodigoEmpresa);
+    ctx.vSequencialRomaneio = shell::ProximoSequencial("korva_ven.sq_romaneio");
+    romaneio.sequencialRomaneio = ctx.vSequencialRomaneio;
     const QString placa =
         getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
     rejeicao_ = {0, {}, resposta, vIdRota};
@@ -134,10 +135,10 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
     romaneio.km = *metros / 1000;
     romaneio.codigoVeiculo = codigoVeiculoRavex(placa);
     if (romaneio.codigoVeiculo.isNull()) {
-        gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, 0, "Veículo não cadastrado.",
-                                  placa);
-        falhar(vStatusCode, "{}", "Atualização de Rotas Pendente",
-               tr("Atenção! Veículo não cadastrado, verifique no console de integração"));
+        gravarInconsistenciaRavex(ctx.vCodigoEmpresa, ctx.vSequencialRomaneio, 0,
+                                  "Veículo não cadastrado.", placa);
+        ctx.falhar(ctx.vStatusCode, "{}", "Atualização de Rotas Pendente",
+                   tr("Atenção! Veículo não cadastrado, verifique no console de integração"));
     }
     romaneio.idRota = vIdRota;
     std::optional<db::Transaction> transacao(std::in_place, db::Connection::dataBase());
@@ -150,45 +151,45 @@ bool MonitoramentoViagens::processarRota(int idApi, const Json& rota, const QStr
         return false;
     }
     transacao->commit();
-    coletados_.append({qint64(vSequencialRomaneio), vIdRota});
-    exibirLog(tr("Roteirização id: ") + vIdRota + tr(" concluída..."), Cor::Verde);
+    ctx.registrarColetado(qint64(ctx.vSequencialRomaneio), vIdRota);
+    ctx.exibirLog(tr("Roteirização id: ") + vIdRota + tr(" concluída..."), Cor::Verde);
     return true;
 }
 
 // The rejected route in the inconsistencies and in the log: the exchange itself succeeded, the
 // route did not, so it is recorded as a failure.
-void MonitoramentoViagens::registrarRejeicao(int idApi, const QString& recurso,
-                                             const QString& identificador, const QString& placa) {
-    gravarInconsistenciaRavex(vCodigoEmpresa, vSequencialRomaneio, rejeicao_.pedido,
+void ServicoRavex::registrarRejeicao(int idApi, const QString& recurso,
+                                     const QString& identificador, const QString& placa) {
+    gravarInconsistenciaRavex(ctx.vCodigoEmpresa, ctx.vSequencialRomaneio, rejeicao_.pedido,
                               rejeicao_.descricao, placa);
-    gravarLogIntegracao(recurso, 0, identificador, rejeicao_.resposta, "{}", rejeicao_.chave,
-                        kStatusFalha, idApi);
+    ctx.gravarLogIntegracao(recurso, 0, identificador, rejeicao_.resposta, "{}", rejeicao_.chave,
+                            kStatusFalha, idApi);
 }
 
 // A number of the route out of its range: the line, and the reason kept for the rejection.
-bool MonitoramentoViagens::rejeitarValor(const char* motivo, const QString& valor) {
+bool ServicoRavex::rejeitarValor(const char* motivo, const QString& valor) {
     const QString curto = valor.left(40);
-    exibirLog(tr(motivo).arg(curto), Cor::Vermelho);
+    ctx.exibirLog(tr(motivo).arg(curto), Cor::Vermelho);
     rejeicao_.descricao = QString::fromUtf8(motivo).arg(curto);
     return false;
 }
 
-bool MonitoramentoViagens::obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
-                                          double idRetornoRoterizador) {
-    exibirLog(tr("Localizando Ítens Rotas..."), Cor::Preto);
-    exigirRecurso(idApi, recurso);
+bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
+                                  double idRetornoRoterizador) {
+    ctx.exibirLog(tr("Localizando Ítens Rotas..."), Cor::Preto);
+    ctx.exigirRecurso(idApi, recurso);
     const QString endereco = enderecoRavex({{":id_rota", vIdRota}}, {});
-    const RespostaServico resposta = cliente_.executar({endereco, "GET", "{}"});
+    const RespostaServico resposta = ctx.cliente().executar({endereco, "GET", "{}"});
     const QString falha = tr("Atenção! Falha na Atualização de Ítens Rotas - ");
     const QString verifique = tr(", verifique no console de integração");
     const auto recusar = [&] {
-        falhar(resposta.statusCode, endereco, "Atualização de Ítens Rotas Pendente",
-               falha + resposta.textoOuFalha() + verifique);
+        ctx.falhar(resposta.statusCode, endereco, "Atualização de Ítens Rotas Pendente",
+                   falha + resposta.textoOuFalha() + verifique);
     };
     const Json* itens = dadosDaResposta(resposta);
     if (!sucessoRavex(resposta) || !itens)
         recusar();
-    vStatusCode = resposta.statusCode;
+    ctx.vStatusCode = resposta.statusCode;
     rejeicao_.resposta = resposta.texto;
     rejeicao_.chave = getCamposJsonString(resposta.texto, "id");
     romaneioRota_.idRetorno = idRetornoRoterizador;
@@ -212,15 +213,15 @@ bool MonitoramentoViagens::obterItensRota(int idApi, const QString& recurso, con
         if (rejeitarPedido(*pedido))
             return false;
         atribuirPedidoRota(romaneioRota_, APlaca, ordem, *pedido);
-        gravarLogIntegracao(recurso, 0, "Atualização de Ítens Rotas Concluído", resposta.texto,
-                            "{}", rejeicao_.chave, resposta.statusCode, idApi);
+        ctx.gravarLogIntegracao(recurso, 0, "Atualização de Ítens Rotas Concluído", resposta.texto,
+                                "{}", rejeicao_.chave, resposta.statusCode, idApi);
     }
     return true;
 }
 
 // The checks of an order of a route, in order; each writes its own line.
-bool MonitoramentoViagens::rejeitarPedido(qint64 pedido) {
-    const PedidoDaRota situacao = pedidoDaRota(vCodigoEmpresa, pedido);
+bool ServicoRavex::rejeitarPedido(qint64 pedido) {
+    const PedidoDaRota situacao = pedidoDaRota(ctx.vCodigoEmpresa, pedido);
     const char* motivo = nullptr;
     if (!situacao.daEmpresa)
         motivo = "Pedido não é da empresa corrente";
@@ -230,7 +231,7 @@ bool MonitoramentoViagens::rejeitarPedido(qint64 pedido) {
         motivo = "Pedido cancelado";
     if (!motivo)
         return false;
-    exibirLog(tr(motivo), Cor::Vermelho);
+    ctx.exibirLog(tr(motivo), Cor::Vermelho);
     rejeicao_.pedido = pedido;
     rejeicao_.descricao = QString::fromUtf8(motivo);
     return true;
@@ -239,50 +240,50 @@ bool MonitoramentoViagens::rejeitarPedido(qint64 pedido) {
 // ---------------------------------------------------------------------------------------------
 // "Cancela Rota": the returned route vidRetornoRoteirizador.
 
-bool MonitoramentoViagens::cancelarRota(int idApi, const QString& recurso) {
+bool ServicoRavex::cancelarRota(int idApi, const QString& recurso) {
     const std::optional<QVariant> veiculo =
-        veiculoDoRetornoRavex(vCodigoEmpresa, vidRetornoRoteirizador);
+        veiculoDoRetornoRavex(ctx.vCodigoEmpresa, ctx.vidRetornoRoteirizador);
     if (!veiculo)
         throw shell::Erro(tr("Atenção, rota roteirizada %1 não encontrada na empresa %2.")
-                              .arg(qint64(vidRetornoRoteirizador))
-                              .arg(vCodigoEmpresa));
+                              .arg(qint64(ctx.vidRetornoRoteirizador))
+                              .arg(ctx.vCodigoEmpresa));
     EnvioRavex envio;
     envio.inicio = tr("Cancelando Rota...");
     envio.metodo = "PUT";
     envio.marcadores = {
-        {":roteiro_integracao_ravex", QString::number(qint64(vidRetornoRoteirizador))}};
+        {":roteiro_integracao_ravex", QString::number(qint64(ctx.vidRetornoRoteirizador))}};
     envio.pendente = "Cancelamento da Roteirização Pendente";
     envio.falha = tr("Atenção! Falha no Cancelamento da Roteirização - ");
     envio.exigeId = false;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     const QString identificador = veiculo->toString();
     if (!concluirRavex(envio, troca, [&] {
-            gravarLogIntegracao(recurso, 0, identificador, troca.resposta.texto, troca.envio,
-                                troca.id, troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, identificador, troca.resposta.texto, troca.envio,
+                                    troca.id, troca.resposta.statusCode, idApi);
         }))
         return false;
     return cancelarPedido(idApi, "cancelarPedido");
 }
 
-bool MonitoramentoViagens::cancelarPedido(int idApi, const QString& recurso) {
+bool ServicoRavex::cancelarPedido(int idApi, const QString& recurso) {
     const std::optional<QVariant> veiculo =
-        veiculoDoRetornoRavex(vCodigoEmpresa, vidRetornoRoteirizador);
+        veiculoDoRetornoRavex(ctx.vCodigoEmpresa, ctx.vidRetornoRoteirizador);
     EnvioRavex envio;
     envio.inicio = tr("Cancelando Pedidos...");
     envio.metodo = "PUT";
     envio.marcadores = {
-        {":roteiro_integracao_ravex", QString::number(qint64(vidRetornoRoteirizador))}};
+        {":roteiro_integracao_ravex", QString::number(qint64(ctx.vidRetornoRoteirizador))}};
     envio.pendente = "Cancelamento da Roteirização Pendente";
     envio.falha = tr("Atenção! Falha na Atualização do Veículo - ");
     envio.exigeId = false;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     const QString identificador = veiculo ? veiculo->toString() : QString();
     if (!concluirRavex(envio, troca, [&] {
-            gravarLogIntegracao(recurso, 0, identificador, troca.resposta.texto, troca.envio,
-                                troca.id, troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, identificador, troca.resposta.texto, troca.envio,
+                                    troca.id, troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Roteirização Cancelada com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Roteirização Cancelada com sucesso..."), Cor::Verde);
     return true;
 }
 

@@ -1,10 +1,10 @@
-#include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
+#include "erro/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "db/Dataset.h"
+#include "erro/ui/RelatorioInconsistencias.h"
 #include "shell/Guard.h"
 #include "shell/InconsistenciasContabeis.h"
 #include "shell/QueryHelpers.h"
-#include "shell/ui/RelatorioInconsistencias.h"
 #include "widgets/DataGrid.h"
 
 #include <QPrinter>

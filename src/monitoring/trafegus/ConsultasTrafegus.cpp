@@ -1,7 +1,8 @@
-#include "monitoring/ConsultasTrafegus.h"
+#include "monitoring/trafegus/ConsultasTrafegus.h"
 
 #include "db/Dataset.h"
 #include "db/Query.h"
+#include "monitoring/ConsultasMonitoramento.h"
 
 namespace monitoring {
 
@@ -140,60 +141,48 @@ const char* const kNotasConhecimento =
     "  AND n.sequencial_romaneio = :sequencial_romaneio\n"
     "ORDER BY nf.numero, nf.id_nota_fiscal";
 
-void abrir(db::Dataset& dataset, const QString& sql, const QVariantMap& parametros) {
-    dataset.close();
-    dataset.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        dataset.setParam(it.key(), it.value());
-    dataset.open();
-}
-
-QVariantMap chave(int codigoEmpresa, double sequencialRomaneio) {
-    return {{"codigo_empresa", codigoEmpresa}, {"sequencial_romaneio", qint64(sequencialRomaneio)}};
-}
-
 } // namespace
 
 void abrirAjudantesRomaneio(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kAjudantes, chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, kAjudantes, chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirViagemTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    QVariantMap parametros = chave(codigoEmpresa, sequencialRomaneio);
+    QVariantMap parametros = chaveRomaneio(codigoEmpresa, sequencialRomaneio);
     parametros["codigo_empresa2"] = codigoEmpresa;
-    abrir(dataset, kViagem, parametros);
+    abrirConsulta(dataset, kViagem, parametros);
 }
 
 void abrirVeiculoTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kVeiculo, chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, kVeiculo, chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirMotoristaTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kMotorista, chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, kMotorista, chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirOrigemTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, kOrigem, chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, kOrigem, chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirLocaisTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio) {
-    abrir(dataset, sqlLocais(), chave(codigoEmpresa, sequencialRomaneio));
+    abrirConsulta(dataset, sqlLocais(), chaveRomaneio(codigoEmpresa, sequencialRomaneio));
 }
 
 void abrirConhecimentosTrafegus(db::Dataset& dataset, int codigoEmpresa, double sequencialRomaneio,
                                 qint64 codigoCliente, int ordemCarregamento) {
-    QVariantMap parametros = chave(codigoEmpresa, sequencialRomaneio);
+    QVariantMap parametros = chaveRomaneio(codigoEmpresa, sequencialRomaneio);
     parametros["codigo_cliente"] = codigoCliente;
     if (ordemCarregamento >= 0)
         parametros["ordem_carregamento"] = ordemCarregamento;
-    abrir(dataset, sqlConhecimentos(ordemCarregamento >= 0), parametros);
+    abrirConsulta(dataset, sqlConhecimentos(ordemCarregamento >= 0), parametros);
 }
 
 void abrirNotasConhecimentoTrafegus(db::Dataset& dataset, int codigoEmpresa,
                                     double sequencialRomaneio, qint64 idCte) {
-    QVariantMap parametros = chave(codigoEmpresa, sequencialRomaneio);
+    QVariantMap parametros = chaveRomaneio(codigoEmpresa, sequencialRomaneio);
     parametros["id_cte"] = idCte;
-    abrir(dataset, kNotasConhecimento, parametros);
+    abrirConsulta(dataset, kNotasConhecimento, parametros);
 }
 
 void gravarVeiculoTrafegus(qint64 codigoVeiculo, qint64 codigo) {

@@ -1,7 +1,7 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
-#include "shell/ui/U_Erro.h"
-#include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
+#include "erro/ui/U_Erro.h"
+#include "erro/ui/U_ProcessarContabilizacaoInconsistencia.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 

@@ -1,7 +1,7 @@
-#include "monitoring/ViagemTrafegus.h"
+#include "monitoring/trafegus/ViagemTrafegus.h"
 
 #include "db/Dataset.h"
-#include "monitoring/ConsultasTrafegus.h"
+#include "monitoring/trafegus/ConsultasTrafegus.h"
 #include "text/Formato.h"
 #include "text/TextUtils.h"
 

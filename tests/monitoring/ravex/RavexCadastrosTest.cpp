@@ -1,5 +1,5 @@
 #include "RavexFixture.h"
-#include "monitoring/EnviaCargaRavex.h"
+#include "monitoring/ravex/EnviaCargaRavex.h"
 
 #include <gmock/gmock.h>
 

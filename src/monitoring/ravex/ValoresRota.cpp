@@ -1,4 +1,4 @@
-#include "monitoring/ValoresRota.h"
+#include "monitoring/ravex/ValoresRota.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "monitoring/EnviaCargaRavex.h"
+#include "monitoring/ravex/EnviaCargaRavex.h"
 
 #include "monitoring/MonitoramentoViagens.h"
 

@@ -1,6 +1,6 @@
 #include "RavexFixture.h"
-#include "monitoring/ConsultasRavex.h"
-#include "monitoring/Ravex.h"
+#include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/Ravex.h"
 
 #include <gmock/gmock.h>
 

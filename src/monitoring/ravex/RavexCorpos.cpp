@@ -1,6 +1,6 @@
 // The Ravex request bodies, member by member in the order Ravex reads them.
 #include "monitoring/CamposJson.h"
-#include "monitoring/Ravex.h"
+#include "monitoring/ravex/Ravex.h"
 #include "text/Formato.h"
 
 namespace monitoring {

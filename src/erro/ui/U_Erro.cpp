@@ -1,11 +1,11 @@
-#include "shell/ui/U_Erro.h"
+#include "erro/ui/U_Erro.h"
 
 #include "db/Dataset.h"
+#include "erro/ui/U_ProcessarContabilizacaoInconsistencia.h"
 #include "shell/InconsistenciasContabeis.h"
 #include "shell/Interacao.h"
 #include "shell/Textos.h"
 #include "shell/ui/Traducao.h"
-#include "shell/ui/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
 #include <QClipboard>

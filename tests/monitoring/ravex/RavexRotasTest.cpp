@@ -1,5 +1,5 @@
 #include "RavexFixture.h"
-#include "monitoring/Ravex.h"
+#include "monitoring/ravex/Ravex.h"
 
 #include <gmock/gmock.h>
 

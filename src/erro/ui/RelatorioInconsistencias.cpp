@@ -1,4 +1,4 @@
-#include "shell/ui/RelatorioInconsistencias.h"
+#include "erro/ui/RelatorioInconsistencias.h"
 
 #include "db/Dataset.h"
 #include "shell/Textos.h"

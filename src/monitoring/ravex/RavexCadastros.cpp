@@ -1,10 +1,10 @@
 // The Ravex master data and orders: "Envia Pedido" sends the order's client type, client,
 // products, the order and its items; "Envia Carga" sends a vehicle's type, looks up its carrier
 // and sends the vehicle. A record that carries its Ravex id is not sent again.
-#include "monitoring/ConsultasRavex.h"
-#include "monitoring/MonitoramentoViagens.h"
-#include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
+#include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/Ravex.h"
+#include "monitoring/ravex/ServicoRavex.h"
 #include "shell/Erro.h"
 
 #include <QSet>
@@ -30,8 +30,8 @@ bool semId(const db::Dataset& dataset, const char* coluna) {
 // ---------------------------------------------------------------------------------------------
 // "Envia Pedido".
 
-void MonitoramentoViagens::enviarPedidoRavex(int idApi) {
-    DadosRavex& d = *ravex_;
+void ServicoRavex::enviarPedidoRavex(int idApi) {
+    DadosRavex& d = ravex_;
     openQuerys("EnviaPedidoRavex");
     if (semId(d.cliente, "tipo_cliente_integracao_ravex") &&
         !enviarGrupoReferencia(idApi, "enviarGrupoReferencia"))
@@ -40,7 +40,7 @@ void MonitoramentoViagens::enviarPedidoRavex(int idApi) {
     if (semId(d.cliente, "cliente_integracao_ravex") &&
         !enviarPontoReferencia(idApi, "enviarPontoReferencia"))
         return;
-    abrirItensPedidoRavex(d.itens, vCodigoEmpresa, vSequencialPedido);
+    abrirItensPedidoRavex(d.itens, ctx.vCodigoEmpresa, ctx.vSequencialPedido);
     QSet<qint64> enviados; // an order may carry the same product twice
     for (d.itens.first(); !d.itens.eof(); d.itens.next()) {
         vSequencialProduto = d.itens.field("sequencial_produto").toLongLong();
@@ -53,19 +53,19 @@ void MonitoramentoViagens::enviarPedidoRavex(int idApi) {
     openQuerys("EnviaPedidoRavex");
     if (semId(d.pedido, "ped_integracao_ravex") && !enviarPedido(idApi, "enviarPedido"))
         return;
-    abrirItensPedidoRavex(d.itens, vCodigoEmpresa, vSequencialPedido);
+    abrirItensPedidoRavex(d.itens, ctx.vCodigoEmpresa, ctx.vSequencialPedido);
     for (d.itens.first(); !d.itens.eof(); d.itens.next()) {
         vSequencialItemPedido = d.itens.field("sequencial_item_pedido").toLongLong();
         if (semId(d.itens, "item_integracao_ravex") &&
             !enviarItensPedido(idApi, "enviarItensPedido"))
             return;
     }
-    gravarPedidoIntegradoRavex(vSequencialPedido);
-    exibirLog(tr("Pedido integrado com sucesso..."), Cor::Verde);
+    gravarPedidoIntegradoRavex(ctx.vSequencialPedido);
+    ctx.exibirLog(tr("Pedido integrado com sucesso..."), Cor::Verde);
 }
 
-bool MonitoramentoViagens::enviarGrupoReferencia(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarGrupoReferencia(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     Json objeto = Json::object();
     objeto["nome"] = textoRavex(d.pedido.field("descricao_tipo_cliente"));
     EnvioRavex envio;
@@ -77,73 +77,74 @@ bool MonitoramentoViagens::enviarGrupoReferencia(int idApi, const QString& recur
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::TipoCliente, vSequencialTipoCliente, troca.id);
-            gravarLogIntegracao(recurso, 0, "Confirmação de Envio do Grupo de Referência Concluído",
-                                troca.resposta.texto, troca.envio, chaveAntes,
-                                troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(
+                recurso, 0, "Confirmação de Envio do Grupo de Referência Concluído",
+                troca.resposta.texto, troca.envio, chaveAntes, troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Tipo de Cliente enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Tipo de Cliente enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarPontoReferencia(int idApi, const QString& recurso) {
+bool ServicoRavex::enviarPontoReferencia(int idApi, const QString& recurso) {
     EnvioRavex envio;
     envio.inicio = tr("Enviando Ponto de Referencia...");
-    envio.corpo = corpo(corpoPontoReferencia(ravex_->pedido));
+    envio.corpo = corpo(corpoPontoReferencia(ravex_.pedido));
     envio.pendente = "Envio de Ponto de Referência Pendente";
     envio.falha = tr("Atenção! Falha no Envio do Ponto de Referência - ");
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::Cliente, vCodigoCliente, troca.id);
-            gravarLogIntegracao(recurso, 0, "Envio de Ponto de Referência Concluído",
-                                troca.resposta.texto, troca.envio, troca.id,
-                                troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Envio de Ponto de Referência Concluído",
+                                    troca.resposta.texto, troca.envio, troca.id,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Ponto de Referência enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Ponto de Referência enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarProdutos(int idApi, const QString& recurso) {
+bool ServicoRavex::enviarProdutos(int idApi, const QString& recurso) {
     const QString produto = numero(vSequencialProduto);
     EnvioRavex envio;
     envio.inicio = tr("Enviando Produto: ") + produto;
-    envio.corpo = corpo(corpoProduto(ravex_->itens));
+    envio.corpo = corpo(corpoProduto(ravex_.itens));
     envio.pendente = "Envio de Produto Pendente";
     envio.falha = tr("Atenção! Falha no Envio do Produto - ");
     envio.naRecusa = envio.noErro = Reacao::Falso;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::Produto, vSequencialProduto, troca.id);
-            gravarLogIntegracao(recurso, 0, "Envio de Produto Concluído", troca.resposta.texto,
-                                troca.envio, produto, troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Envio de Produto Concluído", troca.resposta.texto,
+                                    troca.envio, produto, troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Produto: ") + produto + tr(" enviado com sucesso!"), Cor::Verde);
+    ctx.exibirLog(tr("Produto: ") + produto + tr(" enviado com sucesso!"), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarPedido(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
-    abrirPesoRavex(d.peso, vCodigoEmpresa, vSequencialPedido);
+bool ServicoRavex::enviarPedido(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
+    abrirPesoRavex(d.peso, ctx.vCodigoEmpresa, ctx.vSequencialPedido);
     EnvioRavex envio;
     envio.inicio = tr("Enviando Pedido");
-    envio.corpo = corpo(corpoPedido(d.pedido, d.peso, Q_Parametros()->field("id_empresa_ravex")));
+    envio.corpo =
+        corpo(corpoPedido(d.pedido, d.peso, ctx.Q_Parametros()->field("id_empresa_ravex")));
     envio.pendente = "Envio de Pedido Pendente";
     envio.falha = tr("Atenção! Falha no Envio do Pedido - ");
     envio.verifique = tr(", verique no console de integração");
     envio.naRecusa = envio.noErro = Reacao::Falso;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     return concluirRavex(envio, troca, [&] {
-        gravarIdRavex(RegistroRavex::Pedido, qint64(vSequencialPedido), troca.id);
-        gravarLogIntegracao(recurso, 0, "Confirmação de Envio do Pedido Concluído",
-                            troca.resposta.texto, troca.envio, troca.id, troca.resposta.statusCode,
-                            idApi);
+        gravarIdRavex(RegistroRavex::Pedido, qint64(ctx.vSequencialPedido), troca.id);
+        ctx.gravarLogIntegracao(recurso, 0, "Confirmação de Envio do Pedido Concluído",
+                                troca.resposta.texto, troca.envio, troca.id,
+                                troca.resposta.statusCode, idApi);
     });
 }
 
-bool MonitoramentoViagens::enviarItensPedido(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarItensPedido(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     const QString item = numero(vSequencialItemPedido);
     EnvioRavex envio;
     envio.inicio = tr("Enviando Item: ") + item;
@@ -156,39 +157,39 @@ bool MonitoramentoViagens::enviarItensPedido(int idApi, const QString& recurso) 
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::ItemPedido, vSequencialItemPedido, troca.id);
-            gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Itens do Pedido Concluído",
-                                troca.resposta.texto, troca.envio, item, troca.resposta.statusCode,
-                                idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Itens do Pedido Concluído",
+                                    troca.resposta.texto, troca.envio, item,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Itens do Pedido: ") + item + tr(" enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Itens do Pedido: ") + item + tr(" enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // "Envia Carga": the vehicle vCodigoVeiculo.
 
-void MonitoramentoViagens::enviarCargaRavex(int idApi) {
-    DadosRavex& d = *ravex_;
-    abrirTipoVeiculoRavex(d.tipo, vCodigoVeiculo);
+void ServicoRavex::enviarCargaRavex(int idApi) {
+    DadosRavex& d = ravex_;
+    abrirTipoVeiculoRavex(d.tipo, ctx.vCodigoVeiculo);
     if (d.tipo.isEmpty())
-        throw shell::Erro(tr("Veículo %1 não encontrado.").arg(vCodigoVeiculo));
+        throw shell::Erro(tr("Veículo %1 não encontrado.").arg(ctx.vCodigoVeiculo));
     if (semId(d.tipo, "id_integracao_ravex") && !enviarTipoVeiculo(idApi, "enviarTipoVeiculo"))
         return;
-    abrirVeiculoRavex(d.veiculo, vCodigoVeiculo);
+    abrirVeiculoRavex(d.veiculo, ctx.vCodigoVeiculo);
     vExisteTransportadora = false;
     if (!semId(d.tipo, "cnpj_cpf")) {
         if (!localizarTransportadora(idApi, "localizarTransportadora"))
             return;
     }
     if (!vExisteTransportadora)
-        exibirLog(tr("Transportadora não localizada"), Cor::Destaque);
+        ctx.exibirLog(tr("Transportadora não localizada"), Cor::Destaque);
     if (!vExisteTransportadora && semId(d.veiculo, "equipamentoid"))
         enviarVeiculoRavex(idApi, "enviarVeiculo");
 }
 
-bool MonitoramentoViagens::enviarTipoVeiculo(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarTipoVeiculo(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     const QString tipo = d.tipo.field("codigo_tipo").toString();
     EnvioRavex envio;
     envio.inicio = tr("Enviando Tipo Veículo...");
@@ -198,16 +199,17 @@ bool MonitoramentoViagens::enviarTipoVeiculo(int idApi, const QString& recurso) 
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::TipoVeiculo, d.tipo.field("codigo_tipo"), troca.id);
-            gravarLogIntegracao(recurso, 0, "Envio de Tipo Veículo Concluído", troca.resposta.texto,
-                                troca.envio, tipo, troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Envio de Tipo Veículo Concluído",
+                                    troca.resposta.texto, troca.envio, tipo,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Tipo Veículo enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Tipo Veículo enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::localizarTransportadora(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::localizarTransportadora(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     EnvioRavex envio;
     envio.inicio = tr("Localizando Transportadora...");
     envio.metodo = "GET";
@@ -225,17 +227,17 @@ bool MonitoramentoViagens::localizarTransportadora(int idApi, const QString& rec
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::Proprietario, d.veiculo.field("codigo_proprietario"),
                           troca.id);
-            gravarLogIntegracao(recurso, 0, troca.id, troca.resposta.texto, troca.envio,
-                                proprietario, troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, troca.id, troca.resposta.texto, troca.envio,
+                                    proprietario, troca.resposta.statusCode, idApi);
         }))
         return false;
     vExisteTransportadora = true;
-    exibirLog(tr("Atualização Transportadora enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Atualização Transportadora enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarVeiculoRavex(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarVeiculoRavex(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     EnvioRavex envio;
     envio.inicio = tr("Enviando Veículo");
     envio.corpo = corpo(corpoVeiculo(d.veiculo));
@@ -243,12 +245,12 @@ bool MonitoramentoViagens::enviarVeiculoRavex(int idApi, const QString& recurso)
     envio.falha = tr("Atenção! Falha no Envio do Veículo - ");
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
-            gravarIdRavex(RegistroRavex::Veiculo, vCodigoVeiculo, troca.id);
-            gravarLogIntegracao(recurso, 0, troca.id, troca.resposta.texto, troca.envio,
-                                numero(vCodigoVeiculo), troca.resposta.statusCode, idApi);
+            gravarIdRavex(RegistroRavex::Veiculo, ctx.vCodigoVeiculo, troca.id);
+            ctx.gravarLogIntegracao(recurso, 0, troca.id, troca.resposta.texto, troca.envio,
+                                    numero(ctx.vCodigoVeiculo), troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Veículo enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Veículo enviado com sucesso..."), Cor::Verde);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #include "TrafegusFixture.h"
-#include "monitoring/ViagemTrafegus.h"
+#include "monitoring/trafegus/ViagemTrafegus.h"
 #include "peers/RestPeer.h"
 
 #include <QTimeZone>

@@ -1,10 +1,10 @@
 // The billed trip of a romaneio at Ravex: the trip, one delivery per order, the invoices and
 // their items ("Envia"), and the trip's cancellation ("Cancela"), which clears every Ravex id
 // of the trip so that "Envia" sends it again.
-#include "monitoring/ConsultasRavex.h"
-#include "monitoring/MonitoramentoViagens.h"
-#include "monitoring/Ravex.h"
 #include "monitoring/Textos.h"
+#include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/Ravex.h"
+#include "monitoring/ravex/ServicoRavex.h"
 #include "shell/Erro.h"
 #include "shell/QueryHelpers.h"
 
@@ -47,11 +47,12 @@ EnvioRavex envioDaViagem(QString pendente, QString falha, QByteArray conteudo) {
 // ---------------------------------------------------------------------------------------------
 // "Envia".
 
-void MonitoramentoViagens::enviarViagemRavex(int idApi) {
-    DadosRavex& d = *ravex_;
+void ServicoRavex::enviarViagemRavex(int idApi) {
+    DadosRavex& d = ravex_;
     openQuerys("MonitoramentoRavex");
     if (d.viagem.isEmpty())
-        throw shell::Erro(tr("Atenção, romaneio %1 sem viagem faturada para enviar.").arg(chave()));
+        throw shell::Erro(
+            tr("Atenção, romaneio %1 sem viagem faturada para enviar.").arg(ctx.chave()));
     if (!localizarViagemFaturadaIdentificador(idApi, "localizarViagemFaturadaIdentificador"))
         return;
     if (!idLocalizado_.isEmpty())
@@ -60,45 +61,45 @@ void MonitoramentoViagens::enviarViagemRavex(int idApi) {
         if (!enviarViagemFaturada(idApi, "enviarViagemFaturada"))
             return;
     } else {
-        exibirLog(tr("Viagem já está integrado com Ravex"), Cor::Destaque);
+        ctx.exibirLog(tr("Viagem já está integrado com Ravex"), Cor::Destaque);
     }
-    if (vErro)
+    if (ctx.vErro)
         return;
     openQuerys("MonitoramentoRavex");
-    if (!enviarEntregasRavex(idApi) || vErro)
+    if (!enviarEntregasRavex(idApi) || ctx.vErro)
         return;
     openQuerys("MonitoramentoRavex");
-    exibirLog(tr("Enviando Notas Fiscais"), Cor::Preto);
+    ctx.exibirLog(tr("Enviando Notas Fiscais"), Cor::Preto);
     enviarNotasRavex(idApi);
 }
 
-bool MonitoramentoViagens::enviarEntregasRavex(int idApi) {
-    db::Dataset& entregas = ravex_->entregas;
+bool ServicoRavex::enviarEntregasRavex(int idApi) {
+    db::Dataset& entregas = ravex_.entregas;
     for (entregas.first(); !entregas.eof(); entregas.next()) {
-        vSequencialPedido = entregas.field("sequencial_pedido").toDouble();
-        const QString pedido = QString::number(qint64(vSequencialPedido));
-        exibirLog(tr("Localizando Entrega: ") + pedido, Cor::Preto);
+        ctx.vSequencialPedido = entregas.field("sequencial_pedido").toDouble();
+        const QString pedido = QString::number(qint64(ctx.vSequencialPedido));
+        ctx.exibirLog(tr("Localizando Entrega: ") + pedido, Cor::Preto);
         if (!localizarEntrega(idApi, "localizarEntrega"))
             return false;
-        exibirLog(tr("Enviando Entrega"), Cor::Preto);
+        ctx.exibirLog(tr("Enviando Entrega"), Cor::Preto);
         if (semId(entregas.field("id_entrega_monitoramento")) && idLocalizado_.isEmpty()) {
-            exibirLog(tr("Entrega do pedido: ") + pedido, Cor::Preto);
+            ctx.exibirLog(tr("Entrega do pedido: ") + pedido, Cor::Preto);
             // A delivery refused ends the walk: the orders after it are not sent.
-            if (!enviarEntrega(idApi, "enviarEntregas") || vErro)
+            if (!enviarEntrega(idApi, "enviarEntregas") || ctx.vErro)
                 return false;
-        } else if (vSequencialPedido != 0) {
-            exibirLog(tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
-                      Cor::Destaque);
+        } else if (ctx.vSequencialPedido != 0) {
+            ctx.exibirLog(tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
+                          Cor::Destaque);
         } else {
-            exibirLog(tr("Entrega já está integrado com Ravex"), Cor::Destaque);
+            ctx.exibirLog(tr("Entrega já está integrado com Ravex"), Cor::Destaque);
         }
     }
     return true;
 }
 
 // Each invoice once, in the order of the list, also when sending one refreshes the list.
-void MonitoramentoViagens::enviarNotasRavex(int idApi) {
-    db::Dataset& notas = ravex_->notas;
+void ServicoRavex::enviarNotasRavex(int idApi) {
+    db::Dataset& notas = ravex_.notas;
     QList<qint64> ids;
     for (int linha = 0; linha < notas.recordCount(); ++linha)
         ids << notas.value(linha, "id_nota_fiscal").toLongLong();
@@ -109,33 +110,33 @@ void MonitoramentoViagens::enviarNotasRavex(int idApi) {
         const QString nota = tr("Nota Fiscal Documento: ") + notas.field("numero").toString() +
                              tr(" Série: ") + notas.field("serie").toString();
         if (semId(notas.field("id_monitoramento_nota"))) {
-            exibirLog(nota, Cor::Preto);
+            ctx.exibirLog(nota, Cor::Preto);
             if (!enviarNotasFiscais(idApi, "enviarNotasFiscais"))
                 return;
             continue;
         }
-        exibirLog(nota + tr(" já está integrado com Ravex"), Cor::Destaque);
-        abrirItensNotaRavex(ravex_->itensNota, id);
-        exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), Cor::Preto);
+        ctx.exibirLog(nota + tr(" já está integrado com Ravex"), Cor::Destaque);
+        abrirItensNotaRavex(ravex_.itensNota, id);
+        ctx.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), Cor::Preto);
         if (!enviarItensDaNota(idApi, false))
             return;
     }
-    exibirLog(tr("Notas Fiscal Concluída"), Cor::Verde);
+    ctx.exibirLog(tr("Notas Fiscal Concluída"), Cor::Verde);
 }
 
 // The items of the current invoice without a Ravex id; after the invoice's own send a false
 // result ends the walk, otherwise it ends the invoices too.
-bool MonitoramentoViagens::enviarItensDaNota(int idApi, bool aposEnvio) {
-    db::Dataset& itens = ravex_->itensNota;
+bool ServicoRavex::enviarItensDaNota(int idApi, bool aposEnvio) {
+    db::Dataset& itens = ravex_.itensNota;
     for (itens.first(); !itens.eof(); itens.next()) {
         const QString item = itens.field("id_item_nota").toString();
         if (!semId(itens.field("id_integracao_monitoramento"))) {
-            exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"),
-                      Cor::Destaque);
+            ctx.exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"),
+                          Cor::Destaque);
             continue;
         }
         vSequencialItemNota = itens.field("id_item_nota").toLongLong();
-        exibirLog(tr("Item Nota Fiscal: ") + item, Cor::Preto);
+        ctx.exibirLog(tr("Item Nota Fiscal: ") + item, Cor::Preto);
         if (!enviarItensNotasFiscais(idApi, "enviarItensNotasFiscais"))
             return aposEnvio;
     }
@@ -153,14 +154,14 @@ QString idDoLocalizado(const RespostaServico& resposta, const char* membro) {
 } // namespace
 
 // A record found without an id cannot be told from a new one: the action stops there.
-bool MonitoramentoViagens::localizadoSemId(const QString& linha) {
-    vErro = true;
-    exibirLog(linha, Cor::Vermelho);
+bool ServicoRavex::localizadoSemId(const QString& linha) {
+    ctx.vErro = true;
+    ctx.exibirLog(linha, Cor::Vermelho);
     return false;
 }
 
-bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const QString& recurso) {
-    const QString identificador = ravex_->viagem.field("identificador").toString();
+bool ServicoRavex::localizarViagemFaturadaIdentificador(int idApi, const QString& recurso) {
+    const QString identificador = ravex_.viagem.field("identificador").toString();
     EnvioRavex envio;
     envio.inicio = tr("Localizando Viagem Faturada");
     envio.metodo = "GET";
@@ -174,7 +175,7 @@ bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     idLocalizado_.clear();
     if (naoEncontrado(troca)) {
-        exibirLog(tr("Viagem Faturada não encontrada"), Cor::Destaque);
+        ctx.exibirLog(tr("Viagem Faturada não encontrada"), Cor::Destaque);
         return true;
     }
     // A trip found is the trip of the romaneio: its id is kept, so that it is not sent twice.
@@ -183,36 +184,36 @@ bool MonitoramentoViagens::localizarViagemFaturadaIdentificador(int idApi, const
         return localizadoSemId(tr("Atenção! Viagem Faturada encontrada no Ravex sem id, "
                                   "verifique no console de integração"));
     if (!concluirRavex(envio, troca, [&] {
-            gravarIdRavex(RegistroRavex::Viagem, qint64(vSequencialRomaneio), idLocalizado_);
-            gravarLogIntegracao(recurso, 0, "Localiza Viagem Faturada", troca.resposta.texto,
-                                troca.envio, identificador, troca.resposta.statusCode, idApi);
+            gravarIdRavex(RegistroRavex::Viagem, qint64(ctx.vSequencialRomaneio), idLocalizado_);
+            ctx.gravarLogIntegracao(recurso, 0, "Localiza Viagem Faturada", troca.resposta.texto,
+                                    troca.envio, identificador, troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Viagem Faturada encontrada"), Cor::Verde);
+    ctx.exibirLog(tr("Viagem Faturada encontrada"), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarViagemFaturada(int idApi, const QString& recurso) {
+bool ServicoRavex::enviarViagemFaturada(int idApi, const QString& recurso) {
     EnvioRavex envio = envioDaViagem(
         "Envio de Viagem Faturada Pendente", tr("Atenção! Falha no Envio de Viagem Faturada - "),
-        corpo(corpoViagemFaturada(ravex_->viagem, shell::DataServidor())));
+        corpo(corpoViagemFaturada(ravex_.viagem, shell::DataServidor())));
     envio.inicio = tr("Enviando Viagem Faturada");
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!troca.sucesso)
         return falhaRavex(envio, troca, !troca.resposta.falhou(), troca.resposta.textoOuFalha());
     if (!concluirRavex(envio, troca, [&] {
-            gravarIdRavex(RegistroRavex::Viagem, qint64(vSequencialRomaneio), troca.id);
-            gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Viagem Faturada Concluído",
-                                troca.resposta.texto, troca.envio, {}, troca.resposta.statusCode,
-                                idApi);
+            gravarIdRavex(RegistroRavex::Viagem, qint64(ctx.vSequencialRomaneio), troca.id);
+            ctx.gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Viagem Faturada Concluído",
+                                    troca.resposta.texto, troca.envio, {},
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Viagem Faturada enviada com sucesso"), Cor::Verde);
+    ctx.exibirLog(tr("Viagem Faturada enviada com sucesso"), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::localizarEntrega(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::localizarEntrega(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     EnvioRavex envio;
     envio.metodo = "GET";
     envio.marcadores = {
@@ -225,7 +226,7 @@ bool MonitoramentoViagens::localizarEntrega(int idApi, const QString& recurso) {
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     idLocalizado_.clear();
     if (naoEncontrado(troca)) {
-        exibirLog(tr("Entrega não encontrada"), Cor::Destaque);
+        ctx.exibirLog(tr("Entrega não encontrada"), Cor::Destaque);
         return true;
     }
     // A delivery found is kept with its order, so that it is not sent twice.
@@ -234,19 +235,19 @@ bool MonitoramentoViagens::localizarEntrega(int idApi, const QString& recurso) {
         return localizadoSemId(tr("Atenção! Entrega encontrada no Ravex sem id, verifique no "
                                   "console de integração"));
     if (!concluirRavex(envio, troca, [&] {
-            gravarIdRavex(RegistroRavex::Entrega, qint64(vSequencialPedido), idLocalizado_);
-            gravarLogIntegracao(recurso, 0, "Localiza Entrega", troca.resposta.texto, troca.envio,
-                                d.viagem.field("identificador").toString(),
-                                troca.resposta.statusCode, idApi);
+            gravarIdRavex(RegistroRavex::Entrega, qint64(ctx.vSequencialPedido), idLocalizado_);
+            ctx.gravarLogIntegracao(recurso, 0, "Localiza Entrega", troca.resposta.texto,
+                                    troca.envio, d.viagem.field("identificador").toString(),
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Entrega encontrada"), Cor::Verde);
+    ctx.exibirLog(tr("Entrega encontrada"), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarEntrega(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
-    const QString pedido = QString::number(qint64(vSequencialPedido));
+bool ServicoRavex::enviarEntrega(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
+    const QString pedido = QString::number(qint64(ctx.vSequencialPedido));
     EnvioRavex envio =
         envioDaViagem("Envio de Entrega Pendente", tr("Atenção! Falha no Envio de Entrega - "),
                       corpo(corpoEntrega(d.entregas)));
@@ -256,18 +257,18 @@ bool MonitoramentoViagens::enviarEntrega(int idApi, const QString& recurso) {
     if (!troca.sucesso)
         return falhaRavex(envio, troca, !troca.resposta.falhou(), troca.resposta.textoOuFalha());
     if (!concluirRavex(envio, troca, [&] {
-            gravarIdRavex(RegistroRavex::Entrega, qint64(vSequencialPedido), troca.id);
-            gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Entrega Concluído",
-                                troca.resposta.texto, troca.envio, pedido,
-                                troca.resposta.statusCode, idApi);
+            gravarIdRavex(RegistroRavex::Entrega, qint64(ctx.vSequencialPedido), troca.id);
+            ctx.gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Entrega Concluído",
+                                    troca.resposta.texto, troca.envio, pedido,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Entrega enviada com sucesso"), Cor::Verde);
+    ctx.exibirLog(tr("Entrega enviada com sucesso"), Cor::Verde);
     return true;
 }
 
-bool MonitoramentoViagens::enviarNotasFiscais(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarNotasFiscais(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     const qint64 nota = vSequencialNota;
     EnvioRavex envio;
     // Each invoice goes to the delivery of its own order.
@@ -281,22 +282,22 @@ bool MonitoramentoViagens::enviarNotasFiscais(int idApi, const QString& recurso)
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::Nota, nota, troca.id);
-            gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Nota Fiscal Concluído",
-                                troca.resposta.texto, troca.envio, troca.id,
-                                troca.resposta.statusCode, idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Confirmação de Envio de Nota Fiscal Concluído",
+                                    troca.resposta.texto, troca.envio, troca.id,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Nota Fiscal enviada com sucesso"), Cor::Verde);
+    ctx.exibirLog(tr("Nota Fiscal enviada com sucesso"), Cor::Verde);
     openQuerys("MonitoramentoRavex");
     d.notas.locate("id_nota_fiscal", nota);
     abrirItensNotaRavex(d.itensNota, nota);
-    exibirLog(tr("Enviando Itens da Nota Fiscal"), Cor::Preto);
+    ctx.exibirLog(tr("Enviando Itens da Nota Fiscal"), Cor::Preto);
     enviarItensDaNota(idApi, true);
     return true;
 }
 
-bool MonitoramentoViagens::enviarItensNotasFiscais(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::enviarItensNotasFiscais(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     const QString item = QString::number(vSequencialItemNota);
     EnvioRavex envio;
     envio.marcadores = {
@@ -312,24 +313,24 @@ bool MonitoramentoViagens::enviarItensNotasFiscais(int idApi, const QString& rec
         return falhaRavex(envio, troca, true, troca.resposta.texto);
     if (!concluirRavex(envio, troca, [&] {
             gravarIdRavex(RegistroRavex::ItemNota, vSequencialItemNota, troca.id);
-            gravarLogIntegracao(recurso, 0, "Envio Itens da Nota Fiscal Concluído",
-                                troca.resposta.texto, troca.envio, item, troca.resposta.statusCode,
-                                idApi);
+            ctx.gravarLogIntegracao(recurso, 0, "Envio Itens da Nota Fiscal Concluído",
+                                    troca.resposta.texto, troca.envio, item,
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Itens da Nota Fiscal enviado com sucesso..."), Cor::Verde);
+    ctx.exibirLog(tr("Itens da Nota Fiscal enviado com sucesso..."), Cor::Verde);
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // "Cancela".
 
-bool MonitoramentoViagens::cancelarViagemFaturada(int idApi, const QString& recurso) {
-    DadosRavex& d = *ravex_;
+bool ServicoRavex::cancelarViagemFaturada(int idApi, const QString& recurso) {
+    DadosRavex& d = ravex_;
     openQuerys("MonitoramentoRavex");
     if (d.viagem.isEmpty())
         throw shell::Erro(
-            tr("Atenção, romaneio %1 sem viagem faturada para cancelar.").arg(chave()));
+            tr("Atenção, romaneio %1 sem viagem faturada para cancelar.").arg(ctx.chave()));
     // A refusal or a failed exchange ends the action with its line and its record; the trip's
     // ids stay.
     EnvioRavex envio;
@@ -344,13 +345,13 @@ bool MonitoramentoViagens::cancelarViagemFaturada(int idApi, const QString& recu
     envio.exigeId = false;
     const TrocaRavex troca = trocarRavex(idApi, recurso, envio);
     if (!concluirRavex(envio, troca, [&] {
-            limparIdsViagemRavex(vSequencialRomaneio);
-            gravarLogIntegracao(recurso, 0, "Cancelamento Viagem Faturada Concluído",
-                                troca.resposta.texto, troca.envio, {}, troca.resposta.statusCode,
-                                idApi);
+            limparIdsViagemRavex(ctx.vSequencialRomaneio);
+            ctx.gravarLogIntegracao(recurso, 0, "Cancelamento Viagem Faturada Concluído",
+                                    troca.resposta.texto, troca.envio, {},
+                                    troca.resposta.statusCode, idApi);
         }))
         return false;
-    exibirLog(tr("Viagem Faturada cancelada com sucesso"), Cor::Verde);
+    ctx.exibirLog(tr("Viagem Faturada cancelada com sucesso"), Cor::Verde);
     return true;
 }
 
