@@ -1,10 +1,11 @@
-// A Pathfind answer of 10 000 orders (100 routes of 100) imported, beside the same inserts and
-// updates done directly in one transaction with prepared statements, and the statements each
-// costs at 2 500 and 10 000 orders, to show they grow linearly with the orders; the Roadnet and
-// Visilog answers of the same routes imported too. On PostgreSQL each import of 10 000 orders
-// runs again through a relay that delays each direction by half of --rtt MS (default 1), with
-// the client's round trips it counted. SQLite always; PostgreSQL when KORVA_TEST_PG names a
-// server. Formats named as arguments (Pathfind, Roadnet, Visilog) are the only ones run.
+// A Pathfind answer of 10 000 orders (100 routes of 100; --por-rota 10 makes 1 000 routes)
+// imported, beside the same inserts and updates done directly in one transaction with prepared
+// statements, and the statements each costs at 2 500 and 10 000 orders, to show they grow linearly
+// with the orders; the Roadnet and Visilog answers of the same routes imported too. On PostgreSQL
+// each import of 10 000 orders runs again through a relay that delays each direction by half of
+// --rtt MS (default 1), with the client's round trips it counted. SQLite always; PostgreSQL when
+// KORVA_TEST_PG names a server. Formats named as arguments (Pathfind, Roadnet, Visilog) are the
+// only ones run.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
 #include "PessoaBench.h"
@@ -25,11 +26,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
 QTextStream saida(stdout);
-constexpr int kPorRota = 100;
+int porRota = 100;           // --por-rota N: orders per route
 double idaEVoltaMs = 1;      // --rtt MS
 QStringList formatosPedidos; // the formats named on the command line (all when none)
 
@@ -37,17 +39,17 @@ QString campo(const QString& texto, int largura, bool direita = true) {
     return direita ? texto.rightJustified(largura, ' ', true) : texto.leftJustified(largura, ' ');
 }
 
-// The Pathfind file: route r carries orders r*100+1 .. r*100+100.
+// The Pathfind file: route r carries orders r*n+1 .. r*n+n (n = --por-rota).
 void escreverPathfind(QFile& f, int pedidos) {
-    for (int r = 0; r < pedidos / kPorRota; ++r) {
+    for (int r = 0; r < pedidos / porRota; ++r) {
         const QString cabecalho = "HEADER " + campo("ABC-1234", 8, false) + QString(9, ' ') +
                                   campo("100", 2) + QString(49, ' ') + campo("123.40", 8) +
                                   campo("0", 7);
         f.write((cabecalho + "\r\n").toLatin1());
-        for (int i = 1; i <= kPorRota; ++i) {
+        for (int i = 1; i <= porRota; ++i) {
             const QString linha = QString(7, ' ') + campo("ABC-1234", 8, false) + " " +
                                   campo(QString::number(i), 3) + campo("50", 15) + QString(9, ' ') +
-                                  campo(QString::number(r * kPorRota + i), 15);
+                                  campo(QString::number(r * porRota + i), 15);
             f.write((linha + "\r\n").toLatin1());
         }
     }
@@ -57,20 +59,20 @@ void escreverPathfind(QFile& f, int pedidos) {
 void escreverRoadnet(QFile& f, int pedidos) {
     for (int p = 1; p <= pedidos; ++p)
         f.write(QString("ABC-1234;123.4;%1;2024-03-01;%2;%3\r\n")
-                    .arg((p - 1) % kPorRota + 1)
+                    .arg((p - 1) % porRota + 1)
                     .arg(p)
-                    .arg((p - 1) / kPorRota + 1)
+                    .arg((p - 1) / porRota + 1)
                     .toLatin1());
 }
 
 // The Visilog answer of the same routes (JSON).
 void escreverVisilog(QFile& f, int pedidos) {
     QStringList rotas;
-    for (int r = 0; r < pedidos / kPorRota; ++r) {
+    for (int r = 0; r < pedidos / porRota; ++r) {
         QStringList lista;
-        for (int i = 1; i <= kPorRota; ++i)
+        for (int i = 1; i <= porRota; ++i)
             lista << QString("{\"PED_DOC\":%1,\"PED_ROTA_SEQ\":%2,\"PED_ROTA\":%3}")
-                         .arg(r * kPorRota + i)
+                         .arg(r * porRota + i)
                          .arg(i)
                          .arg(r + 1);
         rotas << QString(
@@ -166,10 +168,10 @@ void gravarDireto(int pedidos) {
                      "USUARIO_INCLUSAO_ROMANEIO = " +
                      d.sessionUser() + ", DATA_INCLUSAO_ROMANEIO = " + d.serverTime() +
                      " WHERE SEQUENCIAL_PEDIDO = :p");
-    for (int r = 0; r < pedidos / kPorRota; ++r) {
+    for (int r = 0; r < pedidos / porRota; ++r) {
         romaneio.bind("r", r + 1).exec();
-        for (int i = 1; i <= kPorRota; ++i) {
-            const int p = r * kPorRota + i;
+        for (int i = 1; i <= porRota; ++i) {
+            const int p = r * porRota + i;
             linha.bind("o", i).bind("p", p).exec();
             chave.bind("p", p).exec();
             pedido.bind("r", r + 1).bind("p", p).exec();
@@ -271,6 +273,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf("--rtt"); i > 0 && i + 1 < args.size())
         idaEVoltaMs = args[i + 1].toDouble();
+    if (const qsizetype i = args.indexOf("--por-rota"); i > 0 && i + 1 < args.size())
+        porRota = std::max(1, args[i + 1].toInt());
     for (const Formato& formato : kFormatos)
         if (args.contains(formato.nome))
             formatosPedidos << formato.nome;

@@ -17,6 +17,17 @@ DbError Dialect::statementError(const QSqlError& error) const {
     return DbError(error.text(), lost);
 }
 
+QString Dialect::callProgram(const QString& qualifiedName, const ProgramArgs& args) const {
+    return "SELECT " + programCall(qualifiedName, args);
+}
+
+QString Dialect::callPrograms(const std::vector<std::pair<QString, ProgramArgs>>& calls) const {
+    QStringList expressions;
+    for (const auto& [name, args] : calls)
+        expressions << programCall(name, args);
+    return "SELECT " + expressions.join(", ");
+}
+
 std::unique_ptr<Dialect> Dialect::forDriver(const QString& driverName) {
     if (driverName == "QSQLITE")
         return std::make_unique<SqliteDialect>();

@@ -39,13 +39,15 @@ class Dialect {
     virtual QString addDays(const QString& expr, int days) const = 0;
     // Spelling of a host program ("KORVA.PKG_KORVA.GET_EMPRESA") usable inside an expression.
     virtual QString program(const QString& qualifiedName) const = 0;
-    // A whole statement calling a host program with named arguments (name, placeholder).
-    virtual QString callProgram(const QString& qualifiedName,
-                                const std::vector<std::pair<QString, QString>>& args) const = 0;
-    // Statement enabling a database role for the session (empty where roles do not exist).
-    virtual QString enableRole(const QString& role) const = 0;
-    // Query counting the server's roles named :role (empty where roles do not exist).
-    virtual QString roleLookup() const = 0;
+    // SQL expression calling a host program with named arguments (name, placeholder).
+    using ProgramArgs = std::vector<std::pair<QString, QString>>;
+    virtual QString programCall(const QString& qualifiedName, const ProgramArgs& args) const = 0;
+    // A whole statement calling a host program; one calling several, in order, in one statement.
+    QString callProgram(const QString& qualifiedName, const ProgramArgs& args) const;
+    QString callPrograms(const std::vector<std::pair<QString, ProgramArgs>>& calls) const;
+    // Query enabling the database role named :role for the session when the server has it: one
+    // row then, none when it has no such role (empty where roles do not exist).
+    virtual QString enableRole() const = 0;
     // Statement taking a lock named by the number `kind` and the value of the placeholder, held
     // by the session until its transaction ends (empty where a writer already locks the whole
     // database).

@@ -33,24 +33,20 @@ QString PostgresDialect::program(const QString& qualifiedName) const {
     return (qualifiedName.left(dot + 1) + qualifiedName.mid(dot + 1).replace('.', '_')).toUpper();
 }
 
-QString PostgresDialect::callProgram(const QString& qualifiedName,
-                                     const std::vector<std::pair<QString, QString>>& args) const {
+QString PostgresDialect::programCall(const QString& qualifiedName, const ProgramArgs& args) const {
     QStringList values;
     for (const auto& arg : args)
         values << arg.first + " => " + arg.second;
-    return "SELECT " + program(qualifiedName) + "(" + values.join(", ") + ")";
+    return program(qualifiedName) + "(" + values.join(", ") + ")";
 }
 
 QString PostgresDialect::numberToText(const QString& expr) const {
     return QString("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(expr);
 }
 
-QString PostgresDialect::enableRole(const QString& role) const {
-    return "SET ROLE " + role;
-}
-
-QString PostgresDialect::roleLookup() const {
-    return "SELECT COUNT(*) FROM pg_roles WHERE rolname = lower(:role)";
+// As SET ROLE does; a role is enabled by membership, no password asked for or sent.
+QString PostgresDialect::enableRole() const {
+    return "SELECT set_config('role', rolname, false) FROM pg_roles WHERE rolname = lower(:role)";
 }
 
 QString PostgresDialect::transactionLock(int kind, const QString& placeholder) const {

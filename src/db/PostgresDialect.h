@@ -14,14 +14,12 @@ class PostgresDialect : public Dialect {
     QString truncDay(const QString& expr) const override;
     QString addDays(const QString& expr, int days) const override;
     QString program(const QString& qualifiedName) const override;
-    QString callProgram(const QString& qualifiedName,
-                        const std::vector<std::pair<QString, QString>>& args) const override;
+    QString programCall(const QString& qualifiedName, const ProgramArgs& args) const override;
     QString numberToText(const QString& expr) const override;
     QString fixedDecimals(const QString& expr, int decimals) const override;
     QString divide(const QString& a, const QString& b) const override;
     QString dayText(const QString& expr) const override;
-    QString enableRole(const QString& role) const override;
-    QString roleLookup() const override;
+    QString enableRole() const override;
     QString transactionLock(int kind, const QString& placeholder) const override;
     QString sessionLock(int kind, const QString& placeholder) const override;
     QString sessionUnlock(int kind, const QString& placeholder) const override;

@@ -164,6 +164,24 @@ QByteArray asText(const QVariant& value) {
     return value.toString().toUtf8();
 }
 
+// NULL as Qt's drivers take it: a null variant, a null text or bytes, an invalid date or time.
+bool nulo(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isNull();
+    case QMetaType::QByteArray:
+        return value.toByteArray().isNull();
+    case QMetaType::QDate:
+        return !value.toDate().isValid();
+    case QMetaType::QTime:
+        return !value.toTime().isValid();
+    case QMetaType::QDateTime:
+        return !value.toDateTime().isValid();
+    default:
+        return value.isNull();
+    }
+}
+
 } // namespace
 
 QString numberPlaceholders(const QString& sql, QStringList& names) {
@@ -181,7 +199,7 @@ QString numberPlaceholders(const QString& sql, QStringList& names) {
             continue;
         }
         const bool starts = !quoted && c == ':' && i + 1 < sql.size() &&
-                            (sql[i + 1].isLetter() || sql[i + 1] == '_');
+                            (sql[i + 1].isLetterOrNumber() || sql[i + 1] == '_');
         if (!starts) {
             out += c;
             continue;
@@ -219,8 +237,9 @@ PostgresParameters::PostgresParameters(const QString& sql, const QVariantMap& bo
     for (const QString& name : names) {
         const QVariant value = byName.value(name);
         const bool bytes = value.typeId() == QMetaType::QByteArray;
-        data.push_back(value.isNull() ? QByteArray() : bytes ? value.toByteArray() : asText(value));
-        values.push_back(value.isNull() ? nullptr : data.back().constData());
+        const bool isNull = value.isNull() || nulo(value);
+        data.push_back(isNull ? QByteArray() : bytes ? value.toByteArray() : asText(value));
+        values.push_back(isNull ? nullptr : data.back().constData());
         lengths.push_back(int(data.back().size()));
         formats.push_back(bytes ? 1 : 0);
     }
@@ -231,12 +250,24 @@ PostgresStatement::PostgresStatement(PGconn* database, const QString& sql,
     const PostgresParameters p(sql, values, dialect);
     result_ = PQexecParams(database, p.text.constData(), p.count(), nullptr, p.values.data(),
                            p.lengths.data(), p.formats.data(), 0);
-    if (PQresultStatus(result_) != PGRES_TUPLES_OK) {
-        const QString error = QString::fromUtf8(PQresultErrorMessage(result_)).trimmed();
+    const ExecStatusType status = PQresultStatus(result_);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const QString error =
+            QString::fromUtf8(result_ ? PQresultErrorMessage(result_) : PQerrorMessage(database))
+                .trimmed();
         PQclear(result_);
         result_ = nullptr;
-        throw DbError(error);
+        throw DbError(error, PQstatus(database) == CONNECTION_BAD);
     }
+}
+
+QVariant PostgresStatement::firstValue() const {
+    if (PQntuples(result_) == 0 || PQnfields(result_) == 0)
+        return {};
+    DatasetColumn column;
+    const unsigned oid = PQftype(result_, 0);
+    readCell(column, 0, 0, oid, typeOf(oid));
+    return column.value(0);
 }
 
 PostgresStatement::~PostgresStatement() {

@@ -24,7 +24,8 @@ class PostgresStatement {
     // The connection's native handle, or nullptr when it is not an open PostgreSQL session.
     static PGconn* handle(Connection& connection);
 
-    // Runs the statement with the values (bound as Query binds them); throws DbError.
+    // Runs the statement with the values (bound as Query binds them), parsed, bound and run in
+    // one round trip; throws DbError (connection lost when the session is gone).
     PostgresStatement(PGconn* database, const QString& sql, const QVariantMap& values,
                       const Dialect& dialect);
     ~PostgresStatement();
@@ -32,6 +33,8 @@ class PostgresStatement {
     PostgresStatement& operator=(const PostgresStatement&) = delete;
 
     QStringList columnNames() const; // upper case
+    // The first row's first value; null when there is none.
+    QVariant firstValue() const;
     // Appends every row to the columns (one per result column); returns the rows read.
     int readInto(std::vector<DatasetColumn>& columns);
 

@@ -1,6 +1,7 @@
 #include "db/Query.h"
 
 #include "db/DbError.h"
+#include "db/PostgresStatement.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -64,7 +65,11 @@ QString Query::columnName(int index) const {
     return query_.record().fieldName(index).toUpper();
 }
 
+// A statement run once costs one round trip on PostgreSQL through libpq, against three through
+// Qt's driver (prepare, run, free).
 QVariant scalar(const QString& sql, const QVariantMap& values, Connection& connection) {
+    if (PGconn* postgres = PostgresStatement::handle(connection))
+        return PostgresStatement(postgres, sql, values, connection.dialect()).firstValue();
     Query query(sql, connection);
     for (auto it = values.begin(); it != values.end(); ++it)
         query.bind(it.key(), it.value());
@@ -78,6 +83,10 @@ void executeDirect(const QString& sql, Connection& connection) {
 }
 
 void execute(const QString& sql, const QVariantMap& values, Connection& connection) {
+    if (PGconn* postgres = PostgresStatement::handle(connection)) {
+        PostgresStatement(postgres, sql, values, connection.dialect());
+        return;
+    }
     Query query(sql, connection);
     for (auto it = values.begin(); it != values.end(); ++it)
         query.bind(it.key(), it.value());

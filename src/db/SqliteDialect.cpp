@@ -32,23 +32,18 @@ QString SqliteDialect::program(const QString& qualifiedName) const {
     return QString(qualifiedName).replace('.', '_').toUpper();
 }
 
-QString SqliteDialect::callProgram(const QString& qualifiedName,
-                                   const std::vector<std::pair<QString, QString>>& args) const {
+QString SqliteDialect::programCall(const QString& qualifiedName, const ProgramArgs& args) const {
     QStringList values;
     for (const auto& arg : args)
         values << arg.second;
-    return "SELECT " + program(qualifiedName) + "(" + values.join(", ") + ")";
+    return program(qualifiedName) + "(" + values.join(", ") + ")";
 }
 
 QString SqliteDialect::numberToText(const QString& expr) const {
     return QString("CAST(CAST(%1 AS INTEGER) AS TEXT)").arg(expr);
 }
 
-QString SqliteDialect::enableRole(const QString&) const {
-    return {};
-}
-
-QString SqliteDialect::roleLookup() const {
+QString SqliteDialect::enableRole() const {
     return {};
 }
 

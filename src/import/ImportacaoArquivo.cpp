@@ -12,6 +12,7 @@
 #include "text/Formato.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ class ExecucaoArquivo {
         frete_ = frete.toString().isEmpty() ? QVariant("0") : frete;
         regras_.inserirRetorno(nomeArquivo);
         regras_.lerPedidos(resposta.rotas);
+        regras_.lerVeiculos(resposta.rotas);
+        regras_.reservarRomaneios(
+            int(std::count_if(resposta.rotas.begin(), resposta.rotas.end(),
+                              [](const RotaRetorno& r) { return r.criaRomaneio; })));
         processarRotas(resposta.rotas, [this](const RotaRetorno& rota) { processarRota(rota); });
         regras_.descarregar();
     }

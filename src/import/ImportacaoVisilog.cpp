@@ -9,24 +9,48 @@
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
 #include <optional>
 
 namespace importacao {
 
 namespace {
 
-QVariant transportadoraDoVeiculo(RegrasRetorno& regras, qint64 veiculo) {
-    db::Query& q =
-        regras.comando("SELECT T.SEQUENCIAL_TRANSPORTADORA FROM KORVA_FRO.EQUIPAMENTO EQ "
-                       "JOIN KORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = "
-                       "EQ.CODIGO_PROPRIETARIO "
-                       "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
-                       "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
-                       "WHERE EQ.CODIGO_EQUIPAMENTO = :v");
-    return q.bind("v", veiculo).exec().firstValue();
+// The carrier of each vehicle read (its owner's entity's carrier), in one statement; a vehicle
+// without one is absent.
+std::map<qint64, QVariant> transportadorasDosVeiculos(RegrasRetorno& regras) {
+    QJsonArray codigos;
+    for (const auto& [placa, codigo] : regras.veiculos())
+        if (codigo != 0)
+            codigos.append(QJsonObject{{"v", codigo}});
+    std::map<qint64, QVariant> transportadoras;
+    if (codigos.isEmpty())
+        return transportadoras;
+    db::Query& q = regras.comando(
+        "SELECT EQ.CODIGO_EQUIPAMENTO, MIN(T.SEQUENCIAL_TRANSPORTADORA) FROM " +
+        db::Connection::dataBase().dialect().jsonRows(":VEICULOS", "K", {{"v", "bigint"}}) +
+        " JOIN KORVA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = K.v "
+        "JOIN KORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = EQ.CODIGO_PROPRIETARIO "
+        "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
+        "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
+        "GROUP BY EQ.CODIGO_EQUIPAMENTO");
+    q.bind("VEICULOS", QString::fromUtf8(QJsonDocument(codigos).toJson(QJsonDocument::Compact)))
+        .exec();
+    while (q.next())
+        transportadoras[q.value(0).toLongLong()] = q.value(1);
+    return transportadoras;
 }
 
-void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVariant& frete) {
+QVariant transportadoraDe(const std::map<qint64, QVariant>& transportadoras, qint64 veiculo) {
+    const auto t = transportadoras.find(veiculo);
+    return t == transportadoras.end() ? QVariant() : t->second;
+}
+
+void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVariant& frete,
+                   const std::map<qint64, QVariant>& transportadoras) {
     const qint64 romaneio = regras.proximoRomaneio();
     if (rota.placa.isEmpty()) {
         regras.registrarInconsistencia(
@@ -40,7 +64,7 @@ void processarRota(RegrasRetorno& regras, const RotaRetorno& rota, const QVarian
     dados.veiculoZeroComoNulo = false;
     dados.modalidadeFrete = frete;
     dados.placaVeiculo = rota.placa;
-    dados.transportadora = transportadoraDoVeiculo(regras, dados.codigoVeiculo);
+    dados.transportadora = transportadoraDe(transportadoras, dados.codigoVeiculo);
     regras.criarRomaneio(romaneio, dados);
     int atribuidos = 0;
     for (const PedidoRetorno& p : rota.pedidos) {
@@ -72,8 +96,12 @@ ResultadoImportacao processaRetornoVisilog(const QString& arquivoJSon, int codig
         const QVariant frete = regras->fretePadrao();
         regras->inserirRetorno("WSVisilog.txt");
         regras->lerPedidos(resposta->rotas);
-        processarRotas(resposta->rotas,
-                       [&](const RotaRetorno& rota) { processarRota(*regras, rota, frete); });
+        regras->lerVeiculos(resposta->rotas);
+        regras->reservarRomaneios(int(resposta->rotas.size()));
+        const auto transportadoras = transportadorasDosVeiculos(*regras);
+        processarRotas(resposta->rotas, [&](const RotaRetorno& rota) {
+            processarRota(*regras, rota, frete, transportadoras);
+        });
         regras->descarregar();
         conexao.commit();
         if (regras->contador == 0) {

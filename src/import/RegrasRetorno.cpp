@@ -256,16 +256,38 @@ bool RegrasRetorno::pedidoReprovado(qint64 romaneio, qint64 pedido, const QStrin
 }
 
 qint64 RegrasRetorno::codigoVeiculo(qint64 romaneio, const QString& placa) {
-    db::Query& q = comando("SELECT E.CODIGO_EQUIPAMENTO FROM KORVA_FRO.EQUIPAMENTO E "
-                           "LEFT JOIN KORVA_FIS.BEM B ON B.ID_BEM = E.ID_BEM "
-                           "LEFT JOIN KORVA_FRO.MODELO M ON M.CODIGO_MODELO = E.CODIGO_MODELO "
-                           "WHERE E.ATIVO_INATIVO = 'A' AND " +
-                           placaSql("E.NUMERO_PLACA", normalizacao_) + " = :placa LIMIT 1");
-    const qint64 codigo =
-        q.bind("placa", normalizarPlaca(placa, normalizacao_)).exec().firstValue().toLongLong();
+    const QString normalizada = normalizarPlaca(placa, normalizacao_);
+    qint64 codigo = 0;
+    if (const auto lido = veiculos_.find(normalizada); lido != veiculos_.end()) {
+        codigo = lido->second;
+    } else {
+        db::Query& q = comando("SELECT MIN(E.CODIGO_EQUIPAMENTO) FROM KORVA_FRO.EQUIPAMENTO E "
+                               "WHERE E.ATIVO_INATIVO = 'A' AND " +
+                               placaSql("E.NUMERO_PLACA", normalizacao_) + " = :placa");
+        codigo = q.bind("placa", normalizada).exec().firstValue().toLongLong();
+    }
     if (codigo == 0)
         registrarInconsistencia(romaneio, 0, tr("Veículo não cadastrado."), placa);
     return codigo;
+}
+
+void RegrasRetorno::lerVeiculos(const std::vector<RotaRetorno>& rotas) {
+    QJsonArray placas;
+    for (const RotaRetorno& rota : rotas) {
+        const QString placa = normalizarPlaca(rota.placa, normalizacao_);
+        if (!placa.isEmpty() && veiculos_.emplace(placa, 0).second)
+            placas.append(QJsonObject{{"p", placa}});
+    }
+    if (placas.isEmpty())
+        return;
+    db::Query& q = comando("SELECT K.p, MIN(E.CODIGO_EQUIPAMENTO) FROM " +
+                           dialeto().jsonRows(":PLACAS", "K", {{"p", "text"}}) +
+                           " JOIN KORVA_FRO.EQUIPAMENTO E ON E.ATIVO_INATIVO = 'A' AND " +
+                           placaSql("E.NUMERO_PLACA", normalizacao_) + " = K.p GROUP BY K.p");
+    q.bind("PLACAS", QString::fromUtf8(QJsonDocument(placas).toJson(QJsonDocument::Compact)))
+        .exec();
+    while (q.next())
+        veiculos_[q.value(0).toString()] = q.value(1).toLongLong();
 }
 
 qint64 RegrasRetorno::proximoRomaneio() {

@@ -85,9 +85,15 @@ class RegrasRetorno {
 
     // The vehicle code of the plate, or 0 after recording "Veículo não cadastrado.".
     qint64 codigoVeiculo(qint64 romaneio, const QString& placa);
+    // Reads the vehicles of every route's plate in one statement, for codigoVeiculo.
+    void lerVeiculos(const std::vector<RotaRetorno>& rotas);
+    // The vehicles read: code by normalised plate, 0 for a plate without an active vehicle.
+    const std::map<QString, qint64>& veiculos() const { return veiculos_; }
 
-    // Draws the next manifest number (KORVA_VEN.SQ_ROMANEIO), through one statement of the run.
+    // Draws the next manifest number (KORVA_VEN.SQ_ROMANEIO), through one statement of the run;
+    // reservarRomaneios draws the numbers of that many routes at once beforehand.
     qint64 proximoRomaneio();
+    void reservarRomaneios(int quantidade) { romaneios_.reservar(quantidade); }
     // Inserts the manifest row under a drawn number (queued with the run's writes).
     void criarRomaneio(qint64 romaneio, const NovoRomaneio& dados);
     // Inserts the returned-route order row and ties the order to the manifest.
@@ -127,6 +133,7 @@ class RegrasRetorno {
     shell::Sequencia romaneios_{"KORVA_VEN.SQ_ROMANEIO"};
     db::Pipeline fila_;
     std::map<qint64, PedidoLido> lidos_;
+    std::map<QString, qint64> veiculos_; // by normalised plate; 0 when none is active
 };
 
 // The messages of the run's end.

@@ -93,25 +93,24 @@ void TDataModule_Library::sincronizar(const QSqlDatabase& sessaoHost) {
     setIdioma(inteiroOuPadrao(Database1.param("LANGUAGE"), 1));
 }
 
+// One statement looks the role up and enables it.
 void habilitarPapel(db::Connection& connection, const QString& papel) {
-    const db::Dialect& dialect = connection.dialect();
-    const QString habilitar = dialect.enableRole(papel);
+    const QString habilitar = connection.dialect().enableRole();
     if (habilitar.isEmpty())
         return; // a server without roles needs no role
-    // PostgreSQL enables a role by membership: no password is asked for or sent.
-    if (db::scalar(dialect.roleLookup(), {{"role", papel}}, connection).toInt() == 0)
+    if (db::scalar(habilitar, {{"role", papel}}, connection).isNull())
         throw Erro(
             QCoreApplication::translate("korva", "O servidor de banco de dados não tem o papel %1.")
                 .arg(papel));
-    db::executeDirect(habilitar, connection);
 }
 
+// The session's settings and company in one statement, after the role.
 void TDataModule_Library::Database1AfterConnect(db::Connection& connection) {
     habilitarPapel(connection, "KORVA_USER");
-    db::execute(connection.dialect().callProgram("KORVA.SET_NLS_PARAMETERS", {}), {}, connection);
     const double empresa = numeroOuPadrao(connection.param("DEFAULT COMPANY"), 1);
-    db::execute(connection.dialect().callProgram("KORVA.PKG_KORVA.SET_EMPRESA",
-                                                 {{"p_empresa", ":empresa"}}),
+    db::execute(connection.dialect().callPrograms(
+                    {{"KORVA.SET_NLS_PARAMETERS", {}},
+                     {"KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":empresa"}}}}),
                 {{"empresa", empresa}}, connection);
 }
 

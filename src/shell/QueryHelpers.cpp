@@ -10,6 +10,9 @@
 #include "shell/Erro.h"
 #include "shell/Textos.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -19,10 +22,7 @@ const db::Dialect& dialect() {
 } // namespace
 
 QDateTime DataServidor() {
-    db::Query query("SELECT " + dialect().serverTime() + " AS \"Data\"");
-    query.exec();
-    query.next();
-    return query.value("Data").toDateTime();
+    return db::scalar("SELECT " + dialect().serverTime() + " AS \"Data\"").toDateTime();
 }
 
 Sequencia::Sequencia(const QString& sequencia) : nome_(sequencia.trimmed()) {}
@@ -30,6 +30,11 @@ Sequencia::Sequencia(const QString& sequencia) : nome_(sequencia.trimmed()) {}
 Sequencia::~Sequencia() = default;
 
 double Sequencia::proximo() {
+    if (!reservados_.empty()) {
+        const double valor = reservados_.front();
+        reservados_.pop_front();
+        return valor;
+    }
     try {
         if (!query_)
             query_ = std::make_unique<db::Query>("SELECT " + dialect().nextValue(nome_) +
@@ -48,6 +53,26 @@ double Sequencia::proximo() {
         throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     } catch (...) {
         query_.reset();
+        throw Erro(tr("Sequence %1 não existe!").arg(nome_));
+    }
+}
+
+void Sequencia::reservar(int quantidade) {
+    if (quantidade <= 0)
+        return;
+    try {
+        db::Query query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < :quantidade) SELECT " +
+                        dialect().nextValue(nome_) + " AS SEQUENCIAL FROM n");
+        query.bind("quantidade", quantidade).exec();
+        std::vector<double> valores;
+        while (query.next())
+            valores.push_back(query.value(0).toDouble());
+        std::sort(valores.begin(), valores.end());
+        reservados_.insert(reservados_.end(), valores.begin(), valores.end());
+    } catch (const db::DbError& e) {
+        if (e.connectionLost())
+            throw;
         throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     }
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,8 @@ QString SubstituiTexto(const QString& texto, const QString& procura, const QStri
 
 // Draws the values of one sequence as ProximoSequencial does, through one statement prepared
 // on the first value and run again for every other (a run that draws one value per row).
+// `reservar` draws the next n values in one statement, which `proximo` then hands out in
+// ascending order before it draws again.
 class Sequencia {
   public:
     explicit Sequencia(const QString& sequencia);
@@ -35,10 +38,12 @@ class Sequencia {
     Sequencia& operator=(const Sequencia&) = delete;
 
     double proximo();
+    void reservar(int quantidade);
 
   private:
     QString nome_;
     std::unique_ptr<db::Query> query_;
+    std::deque<double> reservados_;
 };
 
 // Files values under one key of the key lists as InsereClausulaIn does, through one statement

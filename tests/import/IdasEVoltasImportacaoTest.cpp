@@ -1,6 +1,6 @@
-// A Pathfind answer's round trips to a PostgreSQL server do not grow with the orders of its
-// routes: the orders of all routes are read in one statement and their writes are sent a batch
-// at a time; a route costs a few statements of its own, each prepared once per run.
+// A Pathfind answer's round trips to a PostgreSQL server grow neither with the orders of its
+// routes nor with its routes: the orders and the vehicles of all routes are read in one statement
+// each, the manifest numbers drawn in one, and the writes sent a batch at a time.
 #include "ImportFixture.h"
 #include "import/FormatoPathfind.h"
 #include "import/ImportacaoArquivo.h"
@@ -15,11 +15,14 @@ class IdasEVoltasImportacaoTest : public ImportFixture {
     long long idasEVoltas(qint64 primeiro, int n, int rotas = 1) {
         QStringList linhas;
         for (int r = 0; r < rotas; ++r) {
-            linhas << cabecalhoPathfind("ABC 1234", n, "10.0", "0");
+            // Each route its own vehicle.
+            const QString placa = QString("KRV %1").arg(primeiro + r);
+            veiculo(primeiro + r, placa);
+            linhas << cabecalhoPathfind(placa, n, "10.0", "0");
             for (int i = 0; i < n; ++i) {
                 const qint64 numero = primeiro + r * n + i;
                 pedido(numero);
-                linhas << pedidoPathfind("ABC 1234", i + 1, 50, numero);
+                linhas << pedidoPathfind(placa, i + 1, 50, numero);
             }
         }
         const QString caminho = arquivo(linhas, QString("r%1.txt").arg(primeiro));
@@ -45,14 +48,13 @@ TEST_P(IdasEVoltasImportacaoTest, ARouteOfFortyOrdersPaysWhatARouteOfFiveDoes) {
     EXPECT_LE(muitos, poucos + 2) << poucos << " / " << muitos;
 }
 
-// Each further route costs its manifest number and its vehicle: two round trips (each statement
-// used to be prepared, run and freed on every route, with the route's orders read and its writes
-// sent on their own).
-TEST_P(IdasEVoltasImportacaoTest, EachRouteCostsAFewRoundTrips) {
+// Eight routes pay what two do (each route used to cost its manifest number and its vehicle).
+TEST_P(IdasEVoltasImportacaoTest, EightRoutesPayWhatTwoDo) {
     if (backend() == testsupport::Backend::Sqlite)
         GTEST_SKIP() << "SQLite runs in the process";
     const long long duas = idasEVoltas(7001, 3, 2);
     const long long oito = idasEVoltas(8001, 3, 8);
     EXPECT_EQ(count("KORVA_VEN.ROMANEIO"), 10);
-    EXPECT_LE(oito - duas, 6 * 3) << duas << " / " << oito;
+    EXPECT_EQ(count("KORVA_VEN.ROMANEIO", "CODIGO_VEICULO IS NULL"), 0);
+    EXPECT_LE(oito, duas + 2) << duas << " / " << oito;
 }

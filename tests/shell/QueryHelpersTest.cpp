@@ -29,6 +29,23 @@ TEST_P(QueryHelpersTest, ProximoSequencialTrimsAndReplacesEveryError) {
     }
 }
 
+// Values reserved in one statement come out in order, and the next draw follows them; a missing
+// sequence is named as a single draw names it.
+TEST_P(QueryHelpersTest, ASequenceReservesValuesInOneStatement) {
+    Sequencia sequencia("KORVA_FIN.SQ_OCORRENCIA_CLIENTE");
+    const double antes = ProximoSequencial("KORVA_FIN.SQ_OCORRENCIA_CLIENTE");
+    sequencia.reservar(3);
+    const QList<double> valores{sequencia.proximo(), sequencia.proximo(), sequencia.proximo(),
+                                sequencia.proximo()};
+    EXPECT_EQ(valores, (QList<double>{antes + 1, antes + 2, antes + 3, antes + 4}));
+    try {
+        Sequencia("KORVA.SQ_NAO_EXISTE").reservar(2);
+        FAIL() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.text(), "Sequence KORVA.SQ_NAO_EXISTE não existe!");
+    }
+}
+
 // A lost connection is reported as what it is, not as a missing sequence.
 TEST_P(QueryHelpersTest, ProximoSequencialReportsALostConnection) {
     connection().disconnect();
