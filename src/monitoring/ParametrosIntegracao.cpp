@@ -1,6 +1,8 @@
 #include "monitoring/ParametrosIntegracao.h"
 
+#include "db/Dataset.h"
 #include "db/Query.h"
+#include "monitoring/ConsultasMonitoramento.h"
 
 namespace monitoring {
 
@@ -19,28 +21,28 @@ const char* const kSelecao =
     "  AND api.id_integracao_api = :id_integracao_api\n"
     "ORDER BY recurso_api.id_integracao_recurso";
 
-QString texto(const db::Query& query, const char* coluna) {
-    return query.value(coluna).toString().trimmed();
+QString texto(const db::Dataset& linha, const char* coluna) {
+    return linha.field(coluna).toString().trimmed();
 }
 
 } // namespace
 
 std::optional<ParametrosIntegracao> Q_ParametrosIntegracao(qint64 idApi,
                                                            const QString& nomeRecurso) {
-    db::Query query(kSelecao);
-    query.bind("nome_recurso", nomeRecurso).bind("id_integracao_api", idApi).exec();
-    if (!query.next())
+    db::Dataset query;
+    abrirConsulta(query, kSelecao, {{"nome_recurso", nomeRecurso}, {"id_integracao_api", idApi}});
+    if (query.isEmpty())
         return std::nullopt;
     ParametrosIntegracao p;
-    p.id_integracao_api = query.value("id_integracao_api").toLongLong();
+    p.id_integracao_api = query.field("id_integracao_api").toLongLong();
     p.integracao = texto(query, "integracao");
     p.operador = texto(query, "operador");
     p.usuario = texto(query, "usuario");
     p.senha = texto(query, "senha");
     p.token = texto(query, "token");
     p.nome_recurso = texto(query, "nome_recurso");
-    p.recurso = query.value("recurso").toString();
-    p.id_integracao_recurso = query.value("id_integracao_recurso").toLongLong();
+    p.recurso = query.field("recurso").toString();
+    p.id_integracao_recurso = query.field("id_integracao_recurso").toLongLong();
     p.ponteiro = texto(query, "ponteiro");
     return p;
 }

@@ -77,8 +77,21 @@ void Sequencia::reservar(int quantidade) {
     }
 }
 
+// One draw: one statement, sent once (a server answers it in one round trip).
 double ProximoSequencial(const QString& sequencia) {
-    return Sequencia(sequencia).proximo();
+    const QString nome = sequencia.trimmed();
+    try {
+        const QVariant valor = db::scalar("SELECT " + dialect().nextValue(nome) + " AS SEQUENCIAL");
+        if (valor.isNull())
+            throw Erro(nome);
+        return valor.toDouble();
+    } catch (const db::DbError& e) {
+        if (e.connectionLost())
+            throw;
+        throw Erro(tr("Sequence %1 não existe!").arg(nome));
+    } catch (...) {
+        throw Erro(tr("Sequence %1 não existe!").arg(nome));
+    }
 }
 
 QString UsuarioBanco() {

@@ -440,16 +440,18 @@ std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRo
 }
 
 PedidoDaRota pedidoDaRota(int codigoEmpresa, qint64 pedido) {
-    db::Query q("SELECT p.sequencial_romaneio, COALESCE(p.situacao, ' ') situacao\n"
-                "FROM korva_ven.pedido p\n"
-                "WHERE p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :pedido");
-    q.bind("codigo_empresa", codigoEmpresa).bind("pedido", pedido).exec();
+    db::Dataset q;
+    abrirConsulta(q,
+                  "SELECT p.sequencial_romaneio, COALESCE(p.situacao, ' ') situacao\n"
+                  "FROM korva_ven.pedido p\n"
+                  "WHERE p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :pedido",
+                  {{"codigo_empresa", codigoEmpresa}, {"pedido", pedido}});
     PedidoDaRota resultado;
-    if (!q.next())
+    if (q.isEmpty())
         return resultado;
     resultado.daEmpresa = true;
-    resultado.temRomaneio = !q.value("sequencial_romaneio").isNull();
-    const QString situacao = q.value("situacao").toString().trimmed().toUpper();
+    resultado.temRomaneio = !q.field("sequencial_romaneio").isNull();
+    const QString situacao = q.field("situacao").toString().trimmed().toUpper();
     resultado.cancelado = situacao == "C" || situacao == "R";
     return resultado;
 }
@@ -466,13 +468,12 @@ void atribuirPedidoRota(const RomaneioRavex& r, const QString& placa, int ordem,
          {"placa", placa.left(10)},
          {"ordem", ordem},
          {"pedido", pedido}});
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
     db::execute("UPDATE korva_ven.pedido SET sequencial_romaneio = :romaneio,\n"
-                "  usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data\n"
-                "WHERE sequencial_pedido = :pedido",
-                {{"romaneio", qint64(r.sequencialRomaneio)},
-                 {"usuario", shell::UsuarioBanco()},
-                 {"data", shell::DataServidor()},
-                 {"pedido", pedido}});
+                "  usuario_inclusao_romaneio = " +
+                    dialeto.sessionUser() + ", data_inclusao_romaneio = " + dialeto.serverTime() +
+                    "\nWHERE sequencial_pedido = :pedido",
+                {{"romaneio", qint64(r.sequencialRomaneio)}, {"pedido", pedido}});
 }
 
 std::optional<QVariant> veiculoDoRetornoRavex(int codigoEmpresa, double idRetorno) {
