@@ -1,10 +1,12 @@
 #include "monitoring/LogIntegracao.h"
 
+#include "db/Pipeline.h"
 #include "db/Query.h"
 #include "monitoring/ParametrosIntegracao.h"
 #include "shell/QueryHelpers.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace monitoring {
 
@@ -47,29 +49,55 @@ double Sequence(const QString& ANome_Sequence) {
     return shell::ProximoSequencial(ANome_Sequence);
 }
 
+namespace {
+
+using Escrita = std::function<void(const QString& sql, const QVariantMap& valores)>;
+
+// The log row (its id given by the SQL expression `id`) and the pointer's move, each handed to
+// `escrever`.
+void escreverLog(const Escrita& escrever, const QString& id, qint64 idRecurso,
+                 const QString& recurso, const RegistroLog& registro) {
+    const QString agora = QDateTime::currentDateTime().toString(kFormatoPonteiro);
+    escrever("INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
+             " timestamp_log, identificador, chave, situacao, json_envio, json_retorno,"
+             " mensagem_retorno, resolve_integracao) VALUES (" +
+                 id +
+                 ", :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno,"
+                 " :mensagem, :resolve)",
+             {{"recurso", idRecurso},
+              {"momento", agora},
+              {"identificador", identificadorComTipo(registro.identificador, registro.tipo)},
+              {"chave", registro.chave},
+              {"situacao", situacaoIntegracao(registro.statusCode)},
+              {"envio", registro.envio},
+              {"retorno", registro.retorno},
+              {"mensagem", registro.retorno},
+              {"resolve", resolveIntegracao(registro.statusCode)}});
+    if (recurso.compare(kRecursoRotas, Qt::CaseInsensitive) != 0)
+        escrever("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
+                 "WHERE id_integracao_recurso = :id",
+                 {{"ponteiro", agora}, {"id", idRecurso}});
+}
+
+} // namespace
+
 void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                          const QString& retorno, const QString& envio, const QString& chave,
                          int statusCode, qint64 idApi) {
     const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
     if (!p)
         return;
-    const QString agora = QDateTime::currentDateTime().toString(kFormatoPonteiro);
-    db::execute("INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
-                " timestamp_log, identificador, chave, situacao, json_envio, json_retorno,"
-                " mensagem_retorno, resolve_integracao) VALUES (:id, :recurso, :momento,"
-                " :identificador, :chave, :situacao, :envio, :retorno, :mensagem, :resolve)",
-                {{"id", qint64(Sequence("korva_mat.sq_integracao_log"))},
-                 {"recurso", p->id_integracao_recurso},
-                 {"momento", agora},
-                 {"identificador", identificadorComTipo(identificador, tipo)},
-                 {"chave", chave},
-                 {"situacao", situacaoIntegracao(statusCode)},
-                 {"envio", envio},
-                 {"retorno", retorno},
-                 {"mensagem", retorno},
-                 {"resolve", resolveIntegracao(statusCode)}});
-    if (recurso.compare(kRecursoRotas, Qt::CaseInsensitive) != 0)
-        atualizarPonteiro(p->id_integracao_recurso, agora);
+    const QString id = QString::number(qint64(Sequence("korva_mat.sq_integracao_log")));
+    escreverLog([](const QString& sql, const QVariantMap& valores) { db::execute(sql, valores); },
+                id, p->id_integracao_recurso, recurso,
+                {tipo, identificador, retorno, envio, chave, statusCode});
+}
+
+void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
+                             const RegistroLog& registro) {
+    escreverLog([&fila](const QString& sql, const QVariantMap& valores) { fila.add(sql, valores); },
+                db::Connection::dataBase().dialect().nextValue("korva_mat.sq_integracao_log"),
+                idRecurso, recurso, registro);
 }
 
 void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento) {

@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace db {
+class Pipeline;
+}
+
 namespace monitoring {
 
 // The status recorded for an exchange that failed without a status of its own to tell it (a
@@ -30,6 +34,22 @@ inline const char* const kRecursoRotas = "obterRotas";
 void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                          const QString& retorno, const QString& envio, const QString& chave,
                          int statusCode, qint64 idApi);
+
+// One row of the integration log as its writers give it.
+struct RegistroLog {
+    int tipo = 0;
+    QString identificador;
+    QString retorno;
+    QString envio;
+    QString chave;
+    int statusCode = 0;
+};
+
+// As gravarLogIntegracao for a resource already looked up (`idRecurso`, its
+// id_integracao_recurso): the row and the pointer's move queued on `fila`, sent with the
+// caller's other writes.
+void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
+                             const RegistroLog& registro);
 
 // Sets the resource's pointer to `momento`; nothing when the account has no such resource.
 void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento);

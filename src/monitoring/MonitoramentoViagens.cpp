@@ -103,6 +103,13 @@ void MonitoramentoViagens::gravarLogIntegracao(const QString& recurso, int tipo,
                                     mascararSegredos(envio, segredos_), chave, statusCode, idApi);
 }
 
+void MonitoramentoViagens::enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso,
+                                                   const QString& recurso, RegistroLog registro) {
+    registro.retorno = mascararSegredos(registro.retorno, segredos_);
+    registro.envio = mascararSegredos(registro.envio, segredos_);
+    monitoring::enfileirarLogIntegracao(fila, idRecurso, recurso, registro);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The button handler.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitoring/ClienteRest.h"
+#include "monitoring/LogIntegracao.h"
 #include "monitoring/Servico.h"
 
 #include <QList>
@@ -13,7 +14,8 @@
 
 namespace db {
 class Dataset;
-}
+class Pipeline;
+} // namespace db
 
 namespace monitoring {
 
@@ -143,6 +145,9 @@ class MonitoramentoViagens {
     void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
                              const QString& retorno, const QString& envio, const QString& chave,
                              int statusCode, int idApi);
+    // The same, the row queued on `fila` for a resource already looked up (`idRecurso`).
+    void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
+                                 RegistroLog registro);
     // Writes a log line, secrets masked and a long one cut.
     void exibirLog(const QString& texto, Cor cor);
     QString linhaExibida(const QString& texto) const;

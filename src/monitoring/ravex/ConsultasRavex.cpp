@@ -2,9 +2,14 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "db/Pipeline.h"
 #include "db/Query.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "shell/QueryHelpers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace monitoring {
 
@@ -439,41 +444,59 @@ std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRo
     return romaneio.toLongLong();
 }
 
-PedidoDaRota pedidoDaRota(int codigoEmpresa, qint64 pedido) {
-    db::Dataset q;
-    abrirConsulta(q,
-                  "SELECT p.sequencial_romaneio, COALESCE(p.situacao, ' ') situacao\n"
-                  "FROM korva_ven.pedido p\n"
-                  "WHERE p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :pedido",
-                  {{"codigo_empresa", codigoEmpresa}, {"pedido", pedido}});
+namespace {
+
+PedidoDaRota situacaoDoPedido(const db::Dataset& linhas, int linha) {
     PedidoDaRota resultado;
-    if (q.isEmpty())
-        return resultado;
     resultado.daEmpresa = true;
-    resultado.temRomaneio = !q.field("sequencial_romaneio").isNull();
-    const QString situacao = q.field("situacao").toString().trimmed().toUpper();
+    resultado.temRomaneio = !linhas.value(linha, "sequencial_romaneio").isNull();
+    const QString situacao = linhas.value(linha, "situacao").toString().trimmed().toUpper();
     resultado.cancelado = situacao == "C" || situacao == "R";
     return resultado;
 }
 
-void atribuirPedidoRota(const RomaneioRavex& r, const QString& placa, int ordem, qint64 pedido) {
-    db::execute(
-        "INSERT INTO korva_ven.retorno_roteirizador_pedido\n"
-        "  (id_retorno_roteirizador_pedido, id_retorno_roteirizador, codigo_empresa,\n"
-        "   placa, ordem_carregamento, sequencial_pedido)\n"
-        "VALUES (:id, :retorno, :empresa, :placa, :ordem, :pedido)",
-        {{"id", qint64(shell::ProximoSequencial("korva_ven.sq_retorno_roteirizador_pedido"))},
-         {"retorno", qint64(r.idRetorno)},
-         {"empresa", r.codigoEmpresa},
-         {"placa", placa.left(10)},
-         {"ordem", ordem},
-         {"pedido", pedido}});
+} // namespace
+
+std::map<qint64, PedidoDaRota> pedidosDaRota(int codigoEmpresa, const QList<qint64>& pedidos) {
+    std::map<qint64, PedidoDaRota> lidos;
+    if (pedidos.isEmpty())
+        return lidos;
+    QJsonArray numeros;
+    for (const qint64 pedido : pedidos)
+        numeros.append(QJsonObject{{"p", pedido}});
+    db::Dataset q;
+    abrirConsulta(
+        q,
+        "SELECT p.sequencial_pedido, p.sequencial_romaneio, COALESCE(p.situacao, ' ') situacao\n"
+        "FROM korva_ven.pedido p\n"
+        "WHERE p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido IN (SELECT k.p FROM " +
+            db::Connection::dataBase().dialect().jsonRows(":pedidos", "k", {{"p", "bigint"}}) + ")",
+        {{"codigo_empresa", codigoEmpresa},
+         {"pedidos", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact))}});
+    for (int linha = 0; linha < q.recordCount(); ++linha)
+        lidos[q.value(linha, "sequencial_pedido").toLongLong()] = situacaoDoPedido(q, linha);
+    return lidos;
+}
+
+void atribuirPedidoRota(db::Pipeline& escritas, const RomaneioRavex& r, const QString& placa,
+                        int ordem, qint64 pedido) {
     const db::Dialect& dialeto = db::Connection::dataBase().dialect();
-    db::execute("UPDATE korva_ven.pedido SET sequencial_romaneio = :romaneio,\n"
-                "  usuario_inclusao_romaneio = " +
-                    dialeto.sessionUser() + ", data_inclusao_romaneio = " + dialeto.serverTime() +
-                    "\nWHERE sequencial_pedido = :pedido",
-                {{"romaneio", qint64(r.sequencialRomaneio)}, {"pedido", pedido}});
+    escritas.add("INSERT INTO korva_ven.retorno_roteirizador_pedido\n"
+                 "  (id_retorno_roteirizador_pedido, id_retorno_roteirizador, codigo_empresa,\n"
+                 "   placa, ordem_carregamento, sequencial_pedido)\n"
+                 "VALUES (" +
+                     dialeto.nextValue("korva_ven.sq_retorno_roteirizador_pedido") +
+                     ", :retorno, :empresa, :placa, :ordem, :pedido)",
+                 {{"retorno", qint64(r.idRetorno)},
+                  {"empresa", r.codigoEmpresa},
+                  {"placa", placa.left(10)},
+                  {"ordem", ordem},
+                  {"pedido", pedido}});
+    escritas.add("UPDATE korva_ven.pedido SET sequencial_romaneio = :romaneio,\n"
+                 "  usuario_inclusao_romaneio = " +
+                     dialeto.sessionUser() + ", data_inclusao_romaneio = " + dialeto.serverTime() +
+                     "\nWHERE sequencial_pedido = :pedido",
+                 {{"romaneio", qint64(r.sequencialRomaneio)}, {"pedido", pedido}});
 }
 
 std::optional<QVariant> veiculoDoRetornoRavex(int codigoEmpresa, double idRetorno) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <optional>
 
 namespace db {
 class Dataset;
-}
+class Pipeline;
+} // namespace db
 
 // The Ravex datasets of an order, a vehicle and a romaneio, and the Ravex ids kept on the
 // host's records.
@@ -78,9 +81,12 @@ struct PedidoDaRota {
     bool temRomaneio = false;
     bool cancelado = false;
 };
-PedidoDaRota pedidoDaRota(int codigoEmpresa, qint64 pedido);
-void atribuirPedidoRota(const RomaneioRavex& romaneio, const QString& placa, int ordem,
-                        qint64 pedido);
+// The orders of a route as the checks see them, read in one statement; an order that is not the
+// company's is absent.
+std::map<qint64, PedidoDaRota> pedidosDaRota(int codigoEmpresa, const QList<qint64>& pedidos);
+// The order tied to the romaneio with its returned-route row, queued on `escritas`.
+void atribuirPedidoRota(db::Pipeline& escritas, const RomaneioRavex& romaneio, const QString& placa,
+                        int ordem, qint64 pedido);
 // The vehicle of the romaneio of a returned route of the company; null when the company has
 // no such returned route.
 std::optional<QVariant> veiculoDoRetornoRavex(int codigoEmpresa, double idRetorno);

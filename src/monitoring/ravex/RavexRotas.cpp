@@ -2,6 +2,7 @@
 // the last collection up to the present, each route of a window with its vehicle and orders in
 // one transaction. "Cancela Rota" cancels a collected route and its orders at Ravex.
 #include "db/Connection.h"
+#include "db/Pipeline.h"
 #include "db/Transaction.h"
 #include "monitoring/LogIntegracao.h"
 #include "monitoring/ParametrosIntegracao.h"
@@ -38,6 +39,18 @@ QDateTime inicioDaColeta(const QString& ponteiro) {
 
 QString textoJanela(const QDateTime& momento) {
     return momento.toString("dd/MM/yyyy HH:mm");
+}
+
+// The order numbers of a route's items that read as numbers (the others reject the route).
+QList<qint64> numerosDosItens(const Json& itens) {
+    QList<qint64> numeros;
+    for (const Json& item : itens)
+        if (item.is_object() && item.contains("pedido") && item.at("pedido").is_object() &&
+            item.at("pedido").contains("numero"))
+            if (const std::optional<qint64> numero =
+                    numeroPedidoDaRota(item.at("pedido").at("numero")))
+                numeros.append(*numero);
+    return numeros;
 }
 
 } // namespace
@@ -193,6 +206,11 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
     rejeicao_.resposta = resposta.texto;
     rejeicao_.chave = getCamposJsonString(resposta.texto, "id");
     romaneioRota_.idRetorno = idRetornoRoterizador;
+    // The route's orders read at once and its writes sent together, within its transaction.
+    std::map<qint64, PedidoDaRota> lidos =
+        pedidosDaRota(ctx.vCodigoEmpresa, numerosDosItens(*itens));
+    const std::optional<ParametrosIntegracao> conta = Q_ParametrosIntegracao(idApi, recurso);
+    db::Pipeline escritas;
     int ordem = 0;
     for (const Json& item : *itens) {
         if (!item.is_object() || !item.contains("pedido") || !item.at("pedido").is_object() ||
@@ -210,18 +228,21 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
                                      textoDoValor(carregamento));
             ordem = *lida;
         }
-        if (rejeitarPedido(*pedido))
+        if (rejeitarPedido(*pedido, lidos[*pedido]))
             return false;
-        atribuirPedidoRota(romaneioRota_, APlaca, ordem, *pedido);
-        ctx.gravarLogIntegracao(recurso, 0, "Atualização de Ítens Rotas Concluído", resposta.texto,
-                                "{}", rejeicao_.chave, resposta.statusCode, idApi);
+        atribuirPedidoRota(escritas, romaneioRota_, APlaca, ordem, *pedido);
+        lidos[*pedido].temRomaneio = true; // a repeat of the order finds it tied
+        if (conta)
+            ctx.enfileirarLogIntegracao(escritas, conta->id_integracao_recurso, recurso,
+                                        {0, "Atualização de Ítens Rotas Concluído", resposta.texto,
+                                         "{}", rejeicao_.chave, resposta.statusCode});
     }
+    escritas.run();
     return true;
 }
 
 // The checks of an order of a route, in order; each writes its own line.
-bool ServicoRavex::rejeitarPedido(qint64 pedido) {
-    const PedidoDaRota situacao = pedidoDaRota(ctx.vCodigoEmpresa, pedido);
+bool ServicoRavex::rejeitarPedido(qint64 pedido, const PedidoDaRota& situacao) {
     const char* motivo = nullptr;
     if (!situacao.daEmpresa)
         motivo = "Pedido não é da empresa corrente";

@@ -79,7 +79,7 @@ class ServicoRavex : public Servico {
     bool lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela, QString& endereco,
                           RespostaServico& resposta);
     bool processarRota(int idApi, const Json& rota, const QString& resposta);
-    bool rejeitarPedido(qint64 pedido);
+    bool rejeitarPedido(qint64 pedido, const PedidoDaRota& situacao);
     bool rejeitarValor(const char* motivo, const QString& valor);
     void registrarRejeicao(int idApi, const QString& recurso, const QString& identificador,
                            const QString& placa);
