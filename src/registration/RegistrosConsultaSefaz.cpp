@@ -31,19 +31,17 @@ void gravarOcorrenciasCliente(const QList<OcorrenciaCliente>& ocorrencias, const
              {"nome", LinhasJson::textoOuNulo(
                           nomeArquivoOcorrencia(ocorrencia.cgc, ocorrencia.resposta, hoje))},
              {"arquivo", LinhasJson::textoOuNulo(textoArquivoOcorrencia(ocorrencia.resposta))}});
-    db::Query query;
-    const db::Dialect& dialeto = query.dialect();
-    query.prepare("INSERT INTO KORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, "
-                  "CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, "
-                  "DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\nSELECT " +
-                  dialeto.nextValue("KORVA_FIN.SQ_OCORRENCIA_CLIENTE") + ", o.cliente, " +
-                  dialeto.serverTime() + ", 'Z', 0, :HISTORICO, " + dialeto.serverTime() + ", " +
-                  dialeto.sessionUser() + ", o.nome, o.arquivo\nFROM " +
-                  dialeto.jsonRows(":OCORRENCIAS", "o",
-                                   {{"cliente", "bigint"}, {"nome", "text"}, {"arquivo", "text"}}));
-    query.bind("HISTORICO", QString("Consulta Automática Sefaz"))
-        .bind("OCORRENCIAS", linhas.text())
-        .exec();
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    db::execute(
+        "INSERT INTO KORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, "
+        "CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, "
+        "DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\nSELECT " +
+            dialeto.nextValue("KORVA_FIN.SQ_OCORRENCIA_CLIENTE") + ", o.cliente, " +
+            dialeto.serverTime() + ", 'Z', 0, :HISTORICO, " + dialeto.serverTime() + ", " +
+            dialeto.sessionUser() + ", o.nome, o.arquivo\nFROM " +
+            dialeto.jsonRows(":OCORRENCIAS", "o",
+                             {{"cliente", "bigint"}, {"nome", "text"}, {"arquivo", "text"}}),
+        {{"HISTORICO", QString("Consulta Automática Sefaz")}, {"OCORRENCIAS", linhas.text()}});
 }
 
 void gravarOcorrenciaCliente(const QVariant& codigoCliente, const QString& cgc,
@@ -57,16 +55,14 @@ void gravarHistoricosBloqueio(const QVariantList& codigosCliente) {
     LinhasJson linhas;
     for (const QVariant& cliente : codigosCliente)
         linhas.add({{"cliente", LinhasJson::numero(cliente)}});
-    db::Query query;
-    const db::Dialect& dialeto = query.dialect();
-    query.prepare("INSERT INTO KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
-                  "DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\nSELECT " +
-                  dialeto.nextValue("KORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE") + ", " +
-                  dialeto.serverTime() + ", :MOTIVO, 'B', b.cliente, " + dialeto.sessionUser() +
-                  ", 7\nFROM " + dialeto.jsonRows(":BLOQUEIOS", "b", {{"cliente", "bigint"}}));
-    query.bind("MOTIVO", QString("NEGATIVADO - INATIVO NA SEFAZ"))
-        .bind("BLOQUEIOS", linhas.text())
-        .exec();
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    db::execute(
+        "INSERT INTO KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+        "DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\nSELECT " +
+            dialeto.nextValue("KORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE") + ", " +
+            dialeto.serverTime() + ", :MOTIVO, 'B', b.cliente, " + dialeto.sessionUser() +
+            ", 7\nFROM " + dialeto.jsonRows(":BLOQUEIOS", "b", {{"cliente", "bigint"}}),
+        {{"MOTIVO", QString("NEGATIVADO - INATIVO NA SEFAZ")}, {"BLOQUEIOS", linhas.text()}});
 }
 
 void gravarHistoricoBloqueio(const QVariant& codigoCliente) {
