@@ -1,5 +1,6 @@
 #include "registration/CacheCadastro.h"
 
+#include "db/Dataset.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "registration/LinhasJson.h"
@@ -64,19 +65,22 @@ QHash<ChaveCadastro, QString> lerCaches(const QList<ChaveCadastro>& chaves) {
     LinhasJson linhas;
     for (const ChaveCadastro& chave : chaves)
         linhas.add({{"pcnpj", chave.cnpj}, {"puf", chave.uf}});
-    db::Query query;
-    const db::Dialect& dialeto = query.dialect();
-    query.prepare("SELECT c.cnpj, c.uf, c.xml FROM KORVA.CACHE_CADASTRO c JOIN " +
-                  dialeto.jsonRows(":CHAVES", "k", {{"pcnpj", "text"}, {"puf", "text"}}) +
-                  " ON c.cnpj = k.pcnpj AND c.uf = k.puf WHERE c.data >= " +
-                  dialeto.addDays(dialeto.serverTime(), -1));
-    query.bind("CHAVES", linhas.text()).exec();
+    // Read as a dataset: one round trip to a server.
+    db::Dataset query;
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    query.setSql("SELECT c.cnpj, c.uf, c.xml FROM KORVA.CACHE_CADASTRO c JOIN " +
+                 dialeto.jsonRows(":CHAVES", "k", {{"pcnpj", "text"}, {"puf", "text"}}) +
+                 " ON c.cnpj = k.pcnpj AND c.uf = k.puf WHERE c.data >= " +
+                 dialeto.addDays(dialeto.serverTime(), -1));
+    query.setParam("CHAVES", linhas.text());
+    query.open();
     // The first row of each key decides; one without a status counts as none.
     QHash<ChaveCadastro, QString> respostas;
     QSet<ChaveCadastro> vistas;
-    while (query.next()) {
-        const ChaveCadastro chave{query.value("cnpj").toString(), query.value("uf").toString()};
-        const QString resposta = query.value("xml").toString();
+    for (int linha = 0; linha < query.recordCount(); ++linha) {
+        const ChaveCadastro chave{query.value(linha, "cnpj").toString(),
+                                  query.value(linha, "uf").toString()};
+        const QString resposta = query.value(linha, "xml").toString();
         if (!vistas.contains(chave) && !GetValueTag("cStat", resposta).isEmpty())
             respostas.insert(chave, resposta);
         vistas.insert(chave);

@@ -1,5 +1,6 @@
 #include "registration/RespostaCadastro.h"
 
+#include "db/Dataset.h"
 #include "db/Query.h"
 #include "registration/LinhasJson.h"
 #include "registration/ParametrosEDoc.h"
@@ -90,25 +91,28 @@ QHash<QString, QString> inscricoesDosClientes(const QStringList& cnpjs) {
     LinhasJson linhas;
     for (const QString& cnpj : cnpjs)
         linhas.add({{"pcnpj", cnpj}});
-    db::Query query;
-    const QString soNumero = query.dialect().program("KORVA.SO_NUMERO");
+    const db::Dialect& dialeto = db::Connection::dataBase().dialect();
+    const QString soNumero = dialeto.program("KORVA.SO_NUMERO");
     // Each CNPJ's and each client's digits are worked out once (the clients are read once
     // for all the CNPJs, not once per CNPJ).
-    query.prepare("WITH k AS MATERIALIZED (SELECT k0.pcnpj, " + soNumero +
-                  "(k0.pcnpj) digitos FROM " +
-                  query.dialect().jsonRows(":CNPJS", "k0", {{"pcnpj", "text"}}) +
-                  "),\nc AS MATERIALIZED (SELECT " + soNumero +
-                  "(cl.cgc) digitos, cl.inscricao_estadual, cl.codigo_cliente "
-                  "FROM korva_fin.cliente cl)\nSELECT k.pcnpj, " +
-                  soNumero +
-                  "(c.inscricao_estadual) inscricao_estadual\n"
-                  "FROM k JOIN c ON c.digitos = k.digitos\nORDER BY c.codigo_cliente");
-    query.bind("CNPJS", linhas.text()).exec();
+    // Read as a dataset: one round trip to a server.
+    db::Dataset query;
+    query.setSql("WITH k AS MATERIALIZED (SELECT k0.pcnpj, " + soNumero +
+                 "(k0.pcnpj) digitos FROM " +
+                 dialeto.jsonRows(":CNPJS", "k0", {{"pcnpj", "text"}}) +
+                 "),\nc AS MATERIALIZED (SELECT " + soNumero +
+                 "(cl.cgc) digitos, cl.inscricao_estadual, cl.codigo_cliente "
+                 "FROM korva_fin.cliente cl)\nSELECT k.pcnpj, " +
+                 soNumero +
+                 "(c.inscricao_estadual) inscricao_estadual\n"
+                 "FROM k JOIN c ON c.digitos = k.digitos\nORDER BY c.codigo_cliente");
+    query.setParam("CNPJS", linhas.text());
+    query.open();
     QHash<QString, QString> inscricoes;
-    while (query.next()) {
-        const QString cnpj = query.value("pcnpj").toString();
+    for (int linha = 0; linha < query.recordCount(); ++linha) {
+        const QString cnpj = query.value(linha, "pcnpj").toString();
         if (!inscricoes.contains(cnpj))
-            inscricoes.insert(cnpj, query.value("inscricao_estadual").toString());
+            inscricoes.insert(cnpj, query.value(linha, "inscricao_estadual").toString());
     }
     return inscricoes;
 }
