@@ -4,11 +4,11 @@
 namespace {
 
 int runInfo(cli::Context& c) {
-    const int empresa = shell::EmpresaCorrente().toInt();
-    c.out << "data_servidor\t" << shell::DataServidor().toString("dd/MM/yyyy HH:mm:ss") << "\n";
-    c.out << "usuario\t" << shell::UsuarioBanco() << "\n";
-    c.out << "empresa\t" << empresa << "\n";
-    c.out << "nome_empresa\t" << shell::NomeEmpresa(empresa) << Qt::endl;
+    const shell::Sessao sessao = shell::lerSessao();
+    c.out << "data_servidor\t" << sessao.data.toString("dd/MM/yyyy HH:mm:ss") << "\n";
+    c.out << "usuario\t" << sessao.usuario << "\n";
+    c.out << "empresa\t" << sessao.empresa << "\n";
+    c.out << "nome_empresa\t" << sessao.nomeEmpresa << Qt::endl;
     return 0;
 }
 

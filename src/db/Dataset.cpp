@@ -34,6 +34,30 @@ void Dataset::open() {
     loadFrom(query);
 }
 
+void Dataset::openTogether(const std::vector<Dataset*>& datasets) {
+    if (datasets.empty())
+        return;
+    Connection& connection = datasets.front()->connection_;
+    PGconn* native = PostgresStatement::handle(connection);
+    if (!native || datasets.size() == 1) {
+        for (Dataset* dataset : datasets)
+            dataset->open();
+        return;
+    }
+    std::vector<std::pair<QString, QVariantMap>> statements;
+    for (Dataset* dataset : datasets) {
+        Q_ASSERT(&dataset->connection_ == &connection);
+        dataset->close();
+        statements.emplace_back(dataset->sql_, dataset->params_);
+    }
+    const auto answers = PostgresStatement::runTogether(native, statements, connection.dialect());
+    for (size_t i = 0; i < datasets.size(); ++i) {
+        PostgresStatement& answer = *answers[i];
+        datasets[i]->load([&] { return answer.columnNames(); },
+                          [&] { return answer.readInto(datasets[i]->columns_); });
+    }
+}
+
 void Dataset::clearRows() {
     for (DatasetColumn& column : columns_)
         column.clear();

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 namespace db {
 
@@ -32,6 +33,10 @@ class Dataset : public QAbstractTableModel {
     void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
     QVariant param(const QString& name) const { return params_.value(name); }
     void open();
+    // Opens the datasets (of one connection) together: on PostgreSQL in one round trip, each
+    // statement run after the one before it; elsewhere one by one. The first failure is thrown
+    // (on PostgreSQL it leaves every one of them closed).
+    static void openTogether(const std::vector<Dataset*>& datasets);
     void close();
     void reopen();
     void loadFrom(Query& query); // takes the rows of an executed query

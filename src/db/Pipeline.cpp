@@ -19,6 +19,38 @@ DbError failure(PGconn* pg, const PGresult* result) {
     return DbError(QString::fromUtf8(text).trimmed(), PQstatus(pg) != CONNECTION_OK);
 }
 
+// Whether a statement's answer is a success. The first statement of a pipeline may answer row by
+// row: libpq keeps the single-row mode the driver asked for its own last read.
+bool succeeded(ExecStatusType status) {
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE;
+}
+
+// The whole answer of a statement from its first result: an answer given row by row is gathered
+// into one result (the rows up to the closing, empty one, which must be a success).
+PGresult* wholeAnswer(PGconn* pg, PGresult* first) {
+    if (PQresultStatus(first) != PGRES_SINGLE_TUPLE)
+        return first;
+    PGresult* whole = PQcopyResult(first, PG_COPYRES_ATTRS);
+    PGresult* row = first;
+    for (; row && PQresultStatus(row) == PGRES_SINGLE_TUPLE; row = PQgetResult(pg)) {
+        const int at = PQntuples(whole);
+        for (int c = 0; c < PQnfields(row); ++c) {
+            const bool isNull = PQgetisnull(row, 0, c);
+            PQsetvalue(whole, at, c, isNull ? nullptr : PQgetvalue(row, 0, c),
+                       isNull ? -1 : PQgetlength(row, 0, c));
+        }
+        PQclear(row);
+    }
+    if (!row || PQresultStatus(row) != PGRES_TUPLES_OK) {
+        const DbError error = failure(pg, row);
+        PQclear(row);
+        PQclear(whole);
+        throw error;
+    }
+    PQclear(row);
+    return whole;
+}
+
 // Reads the answers of one sync segment of n statements; gives the index of the first that
 // failed (-1 when none did) with its error.
 int readAnswers(PGconn* pg, int n, DbError& error) {
@@ -28,7 +60,7 @@ int readAnswers(PGconn* pg, int n, DbError& error) {
         if (!result)
             throw failure(pg, nullptr);
         const ExecStatusType status = PQresultStatus(result);
-        if (failed < 0 && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        if (failed < 0 && !succeeded(status)) {
             failed = i;
             error = failure(pg, result);
         }
@@ -62,16 +94,63 @@ struct PipelineMode {
 };
 
 // A forward-only read keeps the session busy until its last, empty result is collected, which
-// the driver does only when its next statement starts. Collected here instead, as that statement
-// would: what its reader has not read is discarded, as it would be then.
+// the driver does only when its next statement starts: until then the session cannot enter
+// pipeline mode, even once the server has said it is idle. Collected here instead, as that
+// statement would: what its reader has not read is discarded, as it would be then (on an idle
+// session there is nothing to collect and this returns at once).
 void discardPendingRead(PGconn* pg) {
-    if (PQtransactionStatus(pg) != PQTRANS_ACTIVE || PQpipelineStatus(pg) != PQ_PIPELINE_OFF)
+    if (PQpipelineStatus(pg) != PQ_PIPELINE_OFF)
         return;
     while (PGresult* result = PQgetResult(pg))
         PQclear(result);
 }
 
 } // namespace
+
+std::vector<std::unique_ptr<PostgresStatement>>
+PostgresStatement::runTogether(PGconn* pg,
+                               const std::vector<std::pair<QString, QVariantMap>>& statements,
+                               const Dialect& dialect) {
+    discardPendingRead(pg);
+    std::vector<std::unique_ptr<PostgresStatement>> answers;
+    DbError error("");
+    bool failed = false;
+    {
+        PipelineMode mode(pg);
+        for (const auto& [sql, values] : statements) {
+            const PostgresParameters p(sql, values, dialect);
+            if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
+                                  p.lengths.data(), p.formats.data(), 0) != 1)
+                throw failure(pg, nullptr);
+        }
+        if (PQpipelineSync(pg) != 1)
+            throw failure(pg, nullptr);
+        for (size_t i = 0; i < statements.size(); ++i) {
+            PGresult* result = PQgetResult(pg);
+            if (!result)
+                throw failure(pg, nullptr);
+            if (!failed && !succeeded(PQresultStatus(result))) {
+                failed = true;
+                error = failure(pg, result);
+            }
+            if (failed)
+                PQclear(result);
+            else
+                answers.push_back(std::unique_ptr<PostgresStatement>(
+                    new PostgresStatement(wholeAnswer(pg, result))));
+            while ((result = PQgetResult(pg)) != nullptr)
+                PQclear(result);
+        }
+        PGresult* sync = PQgetResult(pg);
+        const bool synced = sync && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+        if (!synced && !failed)
+            throw failure(pg, nullptr);
+    }
+    if (failed)
+        throw error;
+    return answers;
+}
 
 void Pipeline::add(const QString& sql, const QVariantMap& values) {
     entries_.push_back({sql, values});
@@ -86,6 +165,8 @@ void Pipeline::runFirst(int n) {
     try {
         if (connection_.inTransaction()) {
             runEntries(n);
+        } else if (PGconn* pg = implicitTransaction(n)) {
+            runSegment(pg, 0, n);
         } else {
             Transaction transaction(connection_);
             runEntries(n);
@@ -106,27 +187,43 @@ void Pipeline::runEntries(int n) {
         runEach(n);
         return;
     }
+    for (int from = 0; from < n; from += kBatch)
+        runSegment(pg, from, std::min(kBatch, n - from));
+}
+
+// A run that fits one sync segment, on an idle PostgreSQL session, needs no transaction of its
+// own: the statements before a sync point form one implicit transaction, committed at the sync
+// and rolled back whole when one of them fails, so BEGIN and COMMIT would only add round trips.
+PGconn* Pipeline::implicitTransaction(int n) {
+    if (n > kBatch)
+        return nullptr;
+    PGconn* pg = PostgresStatement::handle(connection_);
+    if (!pg)
+        return nullptr;
+    discardPendingRead(pg);
+    return PQtransactionStatus(pg) == PQTRANS_IDLE ? pg : nullptr;
+}
+
+// Statements from..from+count sent in pipeline mode and read at one sync point.
+void Pipeline::runSegment(PGconn* pg, int from, int count) {
     const Dialect& dialect = connection_.dialect();
-    for (int from = 0; from < n; from += kBatch) {
-        const int count = std::min(kBatch, n - from);
-        int failed = -1;
-        DbError error("");
-        {
-            PipelineMode mode(pg);
-            for (int i = from; i < from + count; ++i) {
-                const Entry& e = entries_[size_t(i)];
-                const PostgresParameters p(e.sql, e.values, dialect);
-                if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
-                                      p.lengths.data(), p.formats.data(), 0) != 1)
-                    throw failure(pg, nullptr);
-            }
-            if (PQpipelineSync(pg) != 1)
+    int failed = -1;
+    DbError error("");
+    {
+        PipelineMode mode(pg);
+        for (int i = from; i < from + count; ++i) {
+            const Entry& e = entries_[size_t(i)];
+            const PostgresParameters p(e.sql, e.values, dialect);
+            if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
+                                  p.lengths.data(), p.formats.data(), 0) != 1)
                 throw failure(pg, nullptr);
-            failed = readAnswers(pg, count, error);
         }
-        if (failed >= 0)
-            throw PipelineError(error, from + failed);
+        if (PQpipelineSync(pg) != 1)
+            throw failure(pg, nullptr);
+        failed = readAnswers(pg, count, error);
     }
+    if (failed >= 0)
+        throw PipelineError(error, from + failed);
 }
 
 // One statement at a time, each distinct text prepared once.

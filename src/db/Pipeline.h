@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <vector>
 
+typedef struct pg_conn PGconn;
+
 namespace db {
 
 // The failure of one statement of a pipeline: which one (in the order they were added).
@@ -25,9 +27,11 @@ class PipelineError : public DbError {
 // batch, so a run of n statements costs about n / kBatch round trips instead of n. Elsewhere
 // (SQLite, or a session busy with another statement) each runs as Query runs it, prepared once
 // per distinct text. Each statement keeps its own error: run() throws PipelineError naming the
-// first one that failed. Without a transaction of the caller, run() opens one, so that a failure
-// leaves nothing of the run (the caller may write again the statements before the failing one);
-// inside the caller's transaction the caller decides.
+// first one that failed. Without a transaction of the caller, the run is one unit, so that a
+// failure leaves nothing of it (the caller may write again the statements before the failing
+// one): a run of one batch on PostgreSQL is the pipeline's own implicit transaction (one round
+// trip in all), a longer one or one on SQLite opens a transaction. Inside the caller's
+// transaction the caller decides.
 class Pipeline {
   public:
     static constexpr int kBatch = 1000;
@@ -50,6 +54,8 @@ class Pipeline {
     };
     void runEntries(int n);
     void runEach(int n);
+    PGconn* implicitTransaction(int n);
+    void runSegment(PGconn* pg, int from, int count);
 
     Connection& connection_;
     std::vector<Entry> entries_;

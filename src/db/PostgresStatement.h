@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
+#include <utility>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -32,6 +34,13 @@ class PostgresStatement {
     PostgresStatement(const PostgresStatement&) = delete;
     PostgresStatement& operator=(const PostgresStatement&) = delete;
 
+    // Runs the statements in pipeline mode, their answers read at one sync point: one round
+    // trip for all. Throws the DbError of the first that failed (the server runs none after it;
+    // without a transaction of the session they are one implicit transaction, undone whole).
+    static std::vector<std::unique_ptr<PostgresStatement>>
+    runTogether(PGconn* database, const std::vector<std::pair<QString, QVariantMap>>& statements,
+                const Dialect& dialect);
+
     QStringList columnNames() const; // upper case
     // The first row's first value; null when there is none.
     QVariant firstValue() const;
@@ -39,6 +48,7 @@ class PostgresStatement {
     int readInto(std::vector<DatasetColumn>& columns);
 
   private:
+    explicit PostgresStatement(PGresult* result) : result_(result) {}
     void readCell(DatasetColumn& column, int row, int c, unsigned oid, QMetaType::Type type) const;
     PGresult* result_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "registration/CacheCadastro.h"
 
 #include "db/Dataset.h"
+#include "db/Pipeline.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 #include "registration/LinhasJson.h"
 #include "registration/XmlCadastro.h"
 
@@ -14,23 +14,26 @@ namespace {
 
 constexpr int kTamanhoMaximo = 4000;
 
+// The day's rows of the keys replaced, the rows of two days ago removed: one unit.
 void gravarLinhas(db::Connection& conexao, const QString& linhas) {
     const db::Dialect& dialeto = conexao.dialect();
     const QString chaves =
         dialeto.jsonRows(":LINHAS", "k", {{"pcnpj", "text"}, {"puf", "text"}, {"pxml", "text"}});
-    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
-                    dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
-                {}, conexao);
+    db::Pipeline fila(conexao);
+    fila.add("DELETE FROM KORVA.CACHE_CADASTRO WHERE data <= " +
+                 dialeto.truncDay(dialeto.addDays(dialeto.serverTime(), -2)),
+             {});
     // The keys as one set, looked up through the index (a correlated test would read the rows
     // bound for every row of the cache).
-    db::execute("DELETE FROM KORVA.CACHE_CADASTRO WHERE (cnpj, uf) IN (SELECT k.pcnpj, k.puf "
-                "FROM " +
-                    chaves + ")",
-                {{"LINHAS", linhas}}, conexao);
-    db::execute("INSERT INTO KORVA.CACHE_CADASTRO (cnpj, uf, xml, data) "
-                "SELECT k.pcnpj, k.puf, k.pxml, " +
-                    dialeto.serverTime() + " FROM " + chaves,
-                {{"LINHAS", linhas}}, conexao);
+    fila.add("DELETE FROM KORVA.CACHE_CADASTRO WHERE (cnpj, uf) IN (SELECT k.pcnpj, k.puf "
+             "FROM " +
+                 chaves + ")",
+             {{"LINHAS", linhas}});
+    fila.add("INSERT INTO KORVA.CACHE_CADASTRO (cnpj, uf, xml, data) "
+             "SELECT k.pcnpj, k.puf, k.pxml, " +
+                 dialeto.serverTime() + " FROM " + chaves,
+             {{"LINHAS", linhas}});
+    fila.run();
 }
 
 } // namespace
@@ -100,10 +103,7 @@ void gravarCaches(const QList<std::pair<ChaveCadastro, QString>>& respostas) {
     LinhasJson linhas;
     for (const auto& [chave, resposta] : respostas)
         linhas.add({{"pcnpj", chave.cnpj}, {"puf", chave.uf}, {"pxml", resposta}});
-    db::Connection& conexao = db::Connection::dataBase();
-    db::Transaction transacao(conexao);
-    gravarLinhas(conexao, linhas.text());
-    transacao.commit();
+    gravarLinhas(db::Connection::dataBase(), linhas.text());
 }
 
 void gravarCache(const QString& cnpj, const QString& uf, const QString& resposta) {

@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
-#include "db/Transaction.h"
+#include "db/Pipeline.h"
 #include "registration/ConsultasCadastro.h"
 #include "registration/RegistrosConsultaSefaz.h"
 #include "shell/Erro.h"
@@ -16,7 +16,7 @@ namespace registration {
 namespace {
 
 // Orders written together at most; the answers of a longer run wait for the next write.
-constexpr int kLote = 500;
+constexpr int kLote = 1000;
 // While the manager is still answering, the orders whose answers are in are written together
 // at most this often, so that the writes do not cost a round trip per answer.
 constexpr qint64 kIntervaloGravacaoMs = 500;
@@ -219,7 +219,8 @@ ConsultaClienteSefaz::verificar(int de, int ate, const ConsultasCadastro& consul
     return lote;
 }
 
-// The records of the run's orders, one statement per kind, as one unit. Inside a transaction
+// The records of the run's orders, one statement per kind, as one unit (one round trip to a
+// server). Inside a transaction
 // of the caller the orders are written one by one instead (a failure could not be undone
 // alone).
 bool ConsultaClienteSefaz::gravarJuntos(const QList<Verificado>& lote) {
@@ -239,12 +240,12 @@ bool ConsultaClienteSefaz::gravarJuntos(const QList<Verificado>& lote) {
             (pedido.bloqueia() ? bloqueados : habilitados) << pedido.base.pedido;
     }
     try {
-        db::Transaction transacao(conexao);
-        gravarOcorrenciasCliente(ocorrencias);
-        gravarHistoricosBloqueio(bloqueios);
-        atualizarSituacoesSintegra(habilitados, "H");
-        atualizarSituacoesSintegra(bloqueados, "B");
-        transacao.commit();
+        db::Pipeline fila(conexao);
+        enfileirarOcorrenciasCliente(fila, ocorrencias);
+        enfileirarHistoricosBloqueio(fila, bloqueios);
+        enfileirarSituacoesSintegra(fila, habilitados, "H");
+        enfileirarSituacoesSintegra(fila, bloqueados, "B");
+        fila.run();
         return true;
     } catch (const std::exception&) {
         return false;

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QVariant>
 
-// The host records the client check writes. Each kind is written for many orders by one
-// statement; the functions of one order write it by the same statement.
+namespace db {
+class Pipeline;
+}
+
+// The host records the client check writes. Each kind is queued for many orders as one
+// statement; the functions of one order write it at once by the same statement.
 namespace registration {
 
 // The occurrence of one looked-up order: the client, its CGC as listed and the answer.
@@ -17,17 +21,18 @@ struct OcorrenciaCliente {
 };
 
 // Occurrences "Consulta Automática Sefaz" on the clients, with the answers as their files.
-void gravarOcorrenciasCliente(const QList<OcorrenciaCliente>& ocorrencias,
-                              const QDate& hoje = QDate::currentDate());
+void enfileirarOcorrenciasCliente(db::Pipeline& fila, const QList<OcorrenciaCliente>& ocorrencias,
+                                  const QDate& hoje = QDate::currentDate());
 void gravarOcorrenciaCliente(const QVariant& codigoCliente, const QString& cgc,
                              const QString& resposta, const QDate& hoje = QDate::currentDate());
 
 // Block records "NEGATIVADO - INATIVO NA SEFAZ" of the clients (one per entry).
-void gravarHistoricosBloqueio(const QVariantList& codigosCliente);
+void enfileirarHistoricosBloqueio(db::Pipeline& fila, const QVariantList& codigosCliente);
 void gravarHistoricoBloqueio(const QVariant& codigoCliente);
 
 // SITUACAO_SINTEGRA of the orders: "H" enabled or exempt, "B" blocked.
-void atualizarSituacoesSintegra(const QVariantList& sequenciaisPedido, const QString& situacao);
+void enfileirarSituacoesSintegra(db::Pipeline& fila, const QVariantList& sequenciaisPedido,
+                                 const QString& situacao);
 void atualizarSituacaoSintegra(const QVariant& sequencialPedido, const QString& situacao);
 
 // The file name of an answer: CGC + "DDMMYYYY" + ".xml"; empty when the answer is empty.

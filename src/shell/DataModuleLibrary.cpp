@@ -1,5 +1,6 @@
 #include "shell/DataModuleLibrary.h"
 
+#include "db/Dataset.h"
 #include "db/Query.h"
 #include "shell/Configuracao.h"
 #include "shell/Erro.h"
@@ -104,14 +105,45 @@ void habilitarPapel(db::Connection& connection, const QString& papel) {
                 .arg(papel));
 }
 
-// The session's settings and company in one statement, after the role.
+namespace {
+
+QString sqlSessao(db::Connection& connection) {
+    return connection.dialect().callPrograms(
+        {{"KORVA.SET_NLS_PARAMETERS", {}},
+         {"KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":empresa"}}}});
+}
+
+// The role and then the session's settings and company, sent together (one round trip to a
+// server). False when that did not do: the role is missing, or a statement failed.
+bool prepararSessaoJunto(db::Connection& connection, double empresa) {
+    const QString habilitar = connection.dialect().enableRole();
+    db::Dataset papel(nullptr, connection);
+    db::Dataset sessao(nullptr, connection);
+    papel.setSql(habilitar);
+    papel.setParam("role", QString("KORVA_USER"));
+    sessao.setSql(sqlSessao(connection));
+    sessao.setParam("empresa", empresa);
+    try {
+        if (habilitar.isEmpty())
+            sessao.open();
+        else
+            db::Dataset::openTogether({&papel, &sessao});
+    } catch (const std::exception&) {
+        return false;
+    }
+    return habilitar.isEmpty() || !papel.isEmpty();
+}
+
+} // namespace
+
+// The role, then the session's settings and company in one statement. Sent together; when that
+// fails, again one after the other, so that the failure is told by the step that met it.
 void TDataModule_Library::Database1AfterConnect(db::Connection& connection) {
-    habilitarPapel(connection, "KORVA_USER");
     const double empresa = numeroOuPadrao(connection.param("DEFAULT COMPANY"), 1);
-    db::execute(connection.dialect().callPrograms(
-                    {{"KORVA.SET_NLS_PARAMETERS", {}},
-                     {"KORVA.PKG_KORVA.SET_EMPRESA", {{"p_empresa", ":empresa"}}}}),
-                {{"empresa", empresa}}, connection);
+    if (prepararSessaoJunto(connection, empresa))
+        return;
+    habilitarPapel(connection, "KORVA_USER");
+    db::execute(sqlSessao(connection), {{"empresa", empresa}}, connection);
 }
 
 QString TDataModule_Library::nomeIdioma(int idioma) {

@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/StoredDate.h"
 
+#include "db/Dataset.h"
 #include "db/Pipeline.h"
 #include "db/Query.h"
 #include "shell/Erro.h"
@@ -104,9 +105,27 @@ QVariant EmpresaCorrente() {
         .toInt();
 }
 
+namespace {
+QString nomeDaEmpresa(double codigo, const QVariant& razaoSocial) {
+    return codigo <= 0 ? QString("<Todas>") : razaoSocial.toString().toUpper();
+}
+} // namespace
+
+Sessao lerSessao() {
+    db::Dataset sessao;
+    sessao.setSql("SELECT " + dialect().serverTime() + " AS DATA, " + dialect().sessionUser() +
+                  " AS USUARIO, e.EMPRESA, (SELECT RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA WHERE "
+                  "Codigo_Empresa = e.EMPRESA) AS NOME\nFROM (SELECT " +
+                  dialect().program("KORVA.PKG_KORVA.GET_EMPRESA") + "() AS EMPRESA) e");
+    sessao.open();
+    const int empresa = sessao.value(0, "EMPRESA").toInt();
+    return {sessao.value(0, "DATA").toDateTime(), sessao.value(0, "USUARIO").toString(), empresa,
+            nomeDaEmpresa(empresa, sessao.value(0, "NOME"))};
+}
+
 QString NomeEmpresa(double codigo) {
     if (codigo <= 0)
-        return "<Todas>";
+        return nomeDaEmpresa(codigo, {});
     return db::scalar("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA "
                       "WHERE Codigo_Empresa=:empresa",
                       {{"empresa", codigo}})

@@ -20,6 +20,15 @@ double ProximoSequencial(const QString& sequencia);
 QString UsuarioBanco();
 QVariant EmpresaCorrente();
 QString NomeEmpresa(double codigo);
+
+// What the four above give for the session, read by one statement.
+struct Sessao {
+    QDateTime data;
+    QString usuario;
+    int empresa = 0;
+    QString nomeEmpresa;
+};
+Sessao lerSessao();
 QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& chave,
                     const QString& condicao, const QVariant& valor);
 void LimpaClausulaIn(int chave);

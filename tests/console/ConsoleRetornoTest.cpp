@@ -155,7 +155,8 @@ TEST_P(ConsoleRetornoTest, AClickDuringTheImportsProgressRunsOnlyAfterIt) {
     EXPECT_GT(pessoa.progressCalls, 0);
     QApplication::processEvents(); // the person's input, now taken
     const QString pergunta = "Deseja Confirmar o Processo de Retorno?";
-    EXPECT_EQ(pessoa.texts(), (QStringList{pergunta, importacao::mensagemSucesso(), pergunta}));
+    EXPECT_EQ(pessoa.texts(), (QStringList{pergunta, importacao::mensagemSucesso(), pergunta}))
+        << pessoa.texts().join('\n').toStdString();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     EXPECT_EQ(count("KORVA_VEN.RETORNO_ROTEIRIZADOR"), 1);
 }
