@@ -187,15 +187,14 @@ void Pipeline::runEntries(int n) {
         runEach(n);
         return;
     }
-    for (int from = 0; from < n; from += kBatch)
-        runSegment(pg, from, std::min(kBatch, n - from));
+    runSegment(pg, 0, n);
 }
 
-// A run that fits one sync segment, on an idle PostgreSQL session, needs no transaction of its
-// own: the statements before a sync point form one implicit transaction, committed at the sync
-// and rolled back whole when one of them fails, so BEGIN and COMMIT would only add round trips.
+// A run on an idle PostgreSQL session needs no transaction of its own: the statements before a
+// sync point form one implicit transaction, committed at the sync and rolled back whole when one
+// of them fails, so BEGIN and COMMIT would only add round trips.
 PGconn* Pipeline::implicitTransaction(int n) {
-    if (n > kBatch)
+    if (n == 0)
         return nullptr;
     PGconn* pg = PostgresStatement::handle(connection_);
     if (!pg)
@@ -204,7 +203,9 @@ PGconn* Pipeline::implicitTransaction(int n) {
     return PQtransactionStatus(pg) == PQTRANS_IDLE ? pg : nullptr;
 }
 
-// Statements from..from+count sent in pipeline mode and read at one sync point.
+// Statements from..from+count sent in pipeline mode and read at one sync point: one round trip
+// however many they are. While libpq cannot send, it reads the server's answers in, so neither
+// side waits on the other however long the run.
 void Pipeline::runSegment(PGconn* pg, int from, int count) {
     const Dialect& dialect = connection_.dialect();
     int failed = -1;

@@ -23,17 +23,17 @@ class PipelineError : public DbError {
 };
 
 // Statements that only write, queued and run together. On PostgreSQL they go through libpq's
-// pipeline mode: sent without waiting for each answer, the answers read at one sync point per
-// batch, so a run of n statements costs about n / kBatch round trips instead of n. Elsewhere
-// (SQLite, or a session busy with another statement) each runs as Query runs it, prepared once
-// per distinct text. Each statement keeps its own error: run() throws PipelineError naming the
-// first one that failed. Without a transaction of the caller, the run is one unit, so that a
-// failure leaves nothing of it (the caller may write again the statements before the failing
-// one): a run of one batch on PostgreSQL is the pipeline's own implicit transaction (one round
-// trip in all), a longer one or one on SQLite opens a transaction. Inside the caller's
+// pipeline mode: sent without waiting for each answer, the answers read at one sync point, so a
+// run costs one round trip however many statements it holds. Elsewhere (SQLite, or a session
+// busy with another statement) each runs as Query runs it, prepared once per distinct text. Each
+// statement keeps its own error: run() throws PipelineError naming the first one that failed.
+// Without a transaction of the caller, the run is one unit, so that a failure leaves nothing of
+// it (the caller may write again the statements before the failing one): on PostgreSQL it is the
+// pipeline's own implicit transaction, elsewhere it opens a transaction. Inside the caller's
 // transaction the caller decides.
 class Pipeline {
   public:
+    // What a caller that queues many statements holds at most before it runs them.
     static constexpr int kBatch = 1000;
 
     explicit Pipeline(Connection& connection = Connection::dataBase()) : connection_(connection) {}

@@ -172,7 +172,8 @@ QVariant situacaoClienteIntegrado(const QString& codigoCliente) {
 
 namespace exportacao {
 
-// The codes are numbers (as the record's key is bound): written into the statement as digits.
+// The codes are numbers (as the record's key is bound): written into the statement as digits,
+// a thousand a statement, the statements opened together (one round trip to a server).
 std::map<QString, QVariant> situacoesClientesIntegrados(const QStringList& codigosClientes) {
     std::map<QString, QVariant> situacoes;
     std::map<qint64, QStringList> porNumero;
@@ -180,20 +181,26 @@ std::map<QString, QVariant> situacoesClientesIntegrados(const QStringList& codig
         if (situacoes.try_emplace(codigo).second)
             porNumero[comoNumero(codigo)] << codigo;
     constexpr int kPorComando = 1000;
+    std::vector<std::unique_ptr<db::Dataset>> consultas;
     for (auto it = porNumero.begin(); it != porNumero.end();) {
         QStringList numeros;
         for (; it != porNumero.end() && numeros.size() < kPorComando; ++it)
             numeros << QString::number(it->first);
-        db::Query consulta("SELECT CODIGO_CLIENTE, SITUACAO_INTEGRACAO FROM "
-                           "KORVA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE IN (" +
-                           numeros.join(", ") + ")");
-        consulta.exec();
-        while (consulta.next()) {
-            const QVariant situacao = consulta.value(1);
-            for (const QString& codigo : porNumero[consulta.value(0).toLongLong()])
+        consultas.push_back(std::make_unique<db::Dataset>());
+        consultas.back()->setSql("SELECT CODIGO_CLIENTE, SITUACAO_INTEGRACAO FROM "
+                                 "KORVA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE IN (" +
+                                 numeros.join(", ") + ")");
+    }
+    std::vector<db::Dataset*> juntas;
+    for (const auto& consulta : consultas)
+        juntas.push_back(consulta.get());
+    db::Dataset::openTogether(juntas);
+    for (const auto& consulta : consultas)
+        for (int linha = 0; linha < consulta->recordCount(); ++linha) {
+            const QVariant situacao = consulta->value(linha, 1);
+            for (const QString& codigo : porNumero[consulta->value(linha, 0).toLongLong()])
                 situacoes[codigo] = situacao.isNull() ? QVariant(QString()) : situacao;
         }
-    }
     return situacoes;
 }
 

@@ -34,14 +34,15 @@ QSet<qint64> comRegistro(const QList<qint64>& pedidos) {
     for (const qint64 pedido : pedidos)
         numeros.append(QJsonObject{{"p", pedido}});
     const db::Dialect& d = db::Connection::dataBase().dialect();
-    db::Query q("SELECT PIN.SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO_INTEGRACAO PIN "
-                "WHERE PIN.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
-                d.jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
-    q.bind("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)))
-        .exec();
+    db::Dataset q; // one round trip to a server
+    q.setSql("SELECT PIN.SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO_INTEGRACAO PIN "
+             "WHERE PIN.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
+             d.jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
+    q.setParam("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)));
+    q.open();
     QSet<qint64> enviados;
-    while (q.next())
-        enviados.insert(q.value(0).toLongLong());
+    for (int linha = 0; linha < q.recordCount(); ++linha)
+        enviados.insert(q.value(linha, 0).toLongLong());
     return enviados;
 }
 
