@@ -1,7 +1,6 @@
 #include "historico/Eventos.h"
 
 #include "db/Dataset.h"
-#include "shell/Textos.h"
 #include "text/Formato.h"
 
 #include <algorithm>
