@@ -24,12 +24,14 @@ QString textoDe(const QVariant& valor) {
     return valor.toString();
 }
 
-// Numbers with "." as decimal point, dates as dd/mm/yyyy, text on one line.
-QString celulaTsv(const QVariant& valor) {
+// Numbers with "." as decimal point, dates as dd/mm/yyyy (or as the field's date mask gives
+// them, e.g. with the time), text on one line.
+QString celulaTsv(const QVariant& valor, const QString& mascara) {
     if (valor.isNull())
         return {};
     if (ehTemporal(valor))
-        return valor.toDate().toString("dd/MM/yyyy");
+        return shell::isDateMask(mascara) ? shell::formatValue(valor, mascara)
+                                          : valor.toDate().toString("dd/MM/yyyy");
     if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
         return QString::number(valor.toDouble(), 'g', 15);
     return textoDe(valor).replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
@@ -42,7 +44,7 @@ QChar separadorCsv() {
 // Numbers and dates as the regional settings write them; a text a spreadsheet would take for a
 // formula (=, +, -, @, tab or carriage return first) gets a leading apostrophe; a cell holding
 // the separator, a quote or a line break goes between quotes, its quotes doubled.
-QString celulaCsv(const QVariant& valor) {
+QString celulaCsv(const QVariant& valor, const QString&) {
     QString texto =
         valor.typeId() == QMetaType::QByteArray ? textoDe(valor) : shell::formatValue(valor);
     static const QString inicioDeFormula = QStringLiteral("=+-@\t\r");
@@ -72,13 +74,17 @@ nlohmann::ordered_json valorJson(const QVariant& valor) {
 }
 
 void imprimirDelimitado(QTextStream& out, const db::Dataset& linhas, QChar separador,
-                        QString (*celula)(const QVariant&), const char* fimDeLinha) {
+                        QString (*celula)(const QVariant&, const QString&),
+                        const char* fimDeLinha) {
     const QStringList campos = linhas.fieldNames();
+    QStringList mascaras;
+    for (const QString& campo : campos)
+        mascaras << linhas.displayFormat(campo);
     out << campos.join(separador) << fimDeLinha;
     for (int row = 0; row < linhas.recordCount(); ++row) {
         QStringList celulas;
         for (int campo = 0; campo < campos.size(); ++campo)
-            celulas << celula(linhas.value(row, campo));
+            celulas << celula(linhas.value(row, campo), mascaras[campo]);
         out << celulas.join(separador) << fimDeLinha;
     }
 }

@@ -16,7 +16,8 @@ struct Context;
 inline const QString kOpcaoFormato = QStringLiteral("[--formato tsv|csv|json]");
 
 enum class Formato {
-    Tsv,  // tab-separated, a header of field names, numbers with ".", dates dd/mm/yyyy
+    Tsv,  // tab-separated, a header of field names, numbers with ".", dates dd/mm/yyyy (a date
+          // field with a date display format, e.g. "dd/mm/yyyy hh:nn:ss", written with it)
     Csv,  // as a spreadsheet of the regional settings reads it (";" when the decimal is ",")
     Json, // an array of objects, numbers as numbers, dates in ISO form, null for no value
 };

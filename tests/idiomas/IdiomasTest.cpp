@@ -15,6 +15,10 @@
 #include "db/Dataset.h"
 #include "db/Query.h"
 #include "devdb/DevDb.h"
+#include "erro/ui/U_Erro.h"
+#include "erro/ui/U_ProcessarContabilizacaoInconsistencia.h"
+#include "historico/Historico.h"
+#include "historico/ui/U_Historico.h"
 #include "import/ui/U_ImportacaoPathFindRotas.h"
 #include "import/ui/U_ImportacaoRoadnetRotas.h"
 #include "import/ui/U_ImportacaoVisilogRotas.h"
@@ -25,8 +29,6 @@
 #include "shell/Guard.h"
 #include "shell/Textos.h"
 #include "shell/ui/Traducao.h"
-#include "erro/ui/U_Erro.h"
-#include "erro/ui/U_ProcessarContabilizacaoInconsistencia.h"
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 #include "widgets/DataGrid.h"
@@ -151,6 +153,15 @@ std::vector<Entrada> IdiomasTest::entradas() {
                              janela.get(),
                              [janela, problemas](QObject*) mutable { janela.reset(); });
                      }});
+    lista.push_back(
+        {"histórico", [] {
+             auto historico = std::make_shared<db::Dataset>();
+             historico::abrirHistoricoRomaneio(*historico, 1);
+             auto janela =
+                 mostrar(new TF_Historico(*historico, shell::tr("Histórico do romaneio")));
+             return std::shared_ptr<QObject>(
+                 janela.get(), [janela, historico](QObject*) mutable { janela.reset(); });
+         }});
     lista.push_back({"inconsistências contábeis",
                      [] { return mostrar(new TF_ProcessarContabilizacaoInconsistencia); }});
     lista.push_back({"visualização de impressão", [] {

@@ -74,6 +74,9 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void btnDetalhesRotaClick();
     void btnExcluirRotaClick();
     void btnVisualizarArqClick();
+    // "Histórico do pedido" of the focused order of a list
+    // (U_IntegracaoPedidosRoteirizacaoHistorico.cpp).
+    void historicoPedidoClick(widgets::DataGrid* grade);
 
     // The initial load (U_IntegracaoPedidosRoteirizacaoCargaInicial.cpp).
     void btnCargaProdutosClick();
@@ -188,6 +191,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     void adotarPaginaCargaInicial(PaginaCargaInicial* pagina);
     void ligarEventos();
     void ligarEventosRoteirizados();
+    void ligarHistorico();
 
     // The export run (U_IntegracaoPedidosRoteirizacaoGerar.cpp).
     exportacao::EntradaExportacao entradaExportacao(db::Dataset* lista, widgets::DataGrid* grid);

@@ -159,4 +159,5 @@ void TF_IntegracaoPedidosRoteirizacao::ligarEventos() {
     cxGridEnviados->setRowColorRule(
         [this](int row) { return cxGridEnviadosDBTVCustomDrawCell(row); });
     ligarEventosRoteirizados();
+    ligarHistorico();
 }

@@ -4,10 +4,12 @@
 #include "console/ui/ControlesConsole.h"
 #include "console/ui/MapaRotaWidget.h"
 #include "db/Dataset.h"
+#include "historico/ui/AcaoHistorico.h"
 #include "shell/Guard.h"
 #include "shell/Textos.h"
 #include "widgets/DataGrid.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
@@ -82,7 +84,13 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
     conteudo()->addWidget(divisao, 1);
     connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,
             shell::guard(this, &TF_RoteirizadosDetalhes::romaneioSelecionado));
+    connect(historico::ui::acaoHistoricoPedido(cxGridPedidosLevel2), &QAction::triggered, this,
+            shell::guard(this, &TF_RoteirizadosDetalhes::cxGridPedidosLevel2HistoricoClick));
     FormCreate();
+}
+
+void TF_RoteirizadosDetalhes::cxGridPedidosLevel2HistoricoClick() {
+    historico::ui::mostrarHistoricoPedido(this, historico::ui::pedidoDaLinha(cxGridPedidosLevel2));
 }
 
 void TF_RoteirizadosDetalhes::FormShow() {

@@ -24,6 +24,10 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     db::Dataset* dsrRetorno = nullptr;
     int vLayoutExportacao = 0;
 
+  public slots:
+    // "Histórico do pedido" of the focused order.
+    void cxGridPedidosLevel2HistoricoClick();
+
   protected:
     void FormShow() override;
 
