@@ -34,7 +34,7 @@ class PipelineError : public DbError {
 class Pipeline {
   public:
     // What a caller that queues many statements holds at most before it runs them.
-    static constexpr int kBatch = 1000;
+    static constexpr int kBatch = 10000;
 
     explicit Pipeline(Connection& connection = Connection::dataBase()) : connection_(connection) {}
 

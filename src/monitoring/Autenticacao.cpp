@@ -23,9 +23,13 @@ QString tokenDaResposta(const RespostaServico& resposta, const char* membro) {
 // Steps 2 to 4 of the resource check; false (with its log line) when the account or the
 // resource is not configured.
 bool MonitoramentoViagens::recursoConfigurado(int idApi, const QString& recurso) {
-    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
+    const QPair<int, QString> chave{idApi, recurso};
+    if (!recursosLidos_.contains(chave))
+        recursosLidos_.insert(chave, Q_ParametrosIntegracao(idApi, recurso));
+    const std::optional<ParametrosIntegracao> p = recursosLidos_.value(chave);
     recursoAtual_ = p ? p->nome_recurso : QString();
     enderecoRecurso_ = p ? p->recurso : QString();
+    idRecurso_ = p ? p->id_integracao_recurso : 0;
     if (p && !p->senha.isEmpty())
         segredos_ << p->senha;
     if (!p || p->usuario.isEmpty() || p->senha.isEmpty()) {

@@ -140,6 +140,7 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     vJsonRetorno.clear();
     vIdentificador.clear();
     linhaDaFalha_.clear();
+    recursosLidos_.clear();
     falhou_ = false;
     const auto estadosAlvo = [this, &rotulo](int antes) {
         const Servico* s = servico();

@@ -2,14 +2,17 @@
 
 #include "monitoring/ClienteRest.h"
 #include "monitoring/LogIntegracao.h"
+#include "monitoring/ParametrosIntegracao.h"
 #include "monitoring/Servico.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace db {
@@ -128,6 +131,7 @@ class MonitoramentoViagens {
     bool recursoConfigurado(int idApi, const QString& recurso);
     void exigirRecurso(int idApi, const QString& recurso);
     const QString& enderecoRecurso() const { return enderecoRecurso_; }
+    qint64 idRecurso() const { return idRecurso_; } // its id_integracao_recurso
     // Ends the action with the failure line of the failed exchange, recorded by the button.
     [[noreturn]] void falhar(int statusCode, const QString& envio, const QString& identificador,
                              const QString& linha);
@@ -177,9 +181,13 @@ class MonitoramentoViagens {
     QStringList segredos_;
     QString recursoAtual_;    // nome_recurso of the resource row loaded last
     QString enderecoRecurso_; // its address
-    int estadoValidado_ = 0;  // the romaneio's state read by the validation
-    bool falhou_ = false;     // a failure line was written during the action
-    QString linhaDaFalha_;    // the failure line that aborted the action
+    qint64 idRecurso_ = 0;    // its id
+    // The resource rows the current action has loaded, by account and name (what the check
+    // reads of them does not change during an action).
+    QHash<QPair<int, QString>, std::optional<ParametrosIntegracao>> recursosLidos_;
+    int estadoValidado_ = 0; // the romaneio's state read by the validation
+    bool falhou_ = false;    // a failure line was written during the action
+    QString linhaDaFalha_;   // the failure line that aborted the action
 };
 
 } // namespace monitoring

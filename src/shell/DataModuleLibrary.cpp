@@ -71,13 +71,13 @@ void TDataModule_Library::DataModuleCreate(const QString& pastaExecutavel) {
 
 QStringList TDataModule_Library::lerParametrosSessao() {
     QStringList lines;
-    db::Query query("select * from korva.korva_session where name like '*BDE*%' order by n_value",
-                    Database1);
-    query.exec();
-    while (query.next()) {
-        QString name = query.value("name").toString();
+    db::Dataset query(nullptr, Database1); // one round trip to a server
+    query.setSql("select * from korva.korva_session where name like '*BDE*%' order by n_value");
+    query.open();
+    for (int row = 0; row < query.recordCount(); ++row) {
+        QString name = query.value(row, "name").toString();
         name.remove("*BDE*", Qt::CaseSensitive);
-        lines << name + "=" + query.value("c_value").toString();
+        lines << name + "=" + query.value(row, "c_value").toString();
     }
     db::execute("delete from korva.korva_session where name like '*BDE*%'", {}, Database1);
     return lines;

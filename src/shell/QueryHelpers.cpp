@@ -62,13 +62,15 @@ void Sequencia::reservar(int quantidade) {
     if (quantidade <= 0)
         return;
     try {
-        db::Query query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                        "WHERE i < :quantidade) SELECT " +
-                        dialect().nextValue(nome_) + " AS SEQUENCIAL FROM n");
-        query.bind("quantidade", quantidade).exec();
+        db::Dataset query; // one round trip to a server
+        query.setSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < :quantidade) SELECT " +
+                     dialect().nextValue(nome_) + " AS SEQUENCIAL FROM n");
+        query.setParam("quantidade", quantidade);
+        query.open();
         std::vector<double> valores;
-        while (query.next())
-            valores.push_back(query.value(0).toDouble());
+        for (int linha = 0; linha < query.recordCount(); ++linha)
+            valores.push_back(query.value(linha, 0).toDouble());
         std::sort(valores.begin(), valores.end());
         reservados_.insert(reservados_.end(), valores.begin(), valores.end());
     } catch (const db::DbError& e) {

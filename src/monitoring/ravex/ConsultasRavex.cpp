@@ -406,13 +406,14 @@ void gravarInconsistenciaRavex(int codigoEmpresa, double sequencialRomaneio, qin
          {"placa", placa.left(10)}});
 }
 
-void inserirRomaneioRavex(const RomaneioRavex& r) {
-    const QDateTime agora = shell::DataServidor();
-    db::execute("INSERT INTO korva_ven.retorno_roteirizador (id_retorno_roteirizador,\n"
-                "  codigo_empresa, data_importacao, nome_arquivo, situacao)\n"
-                "VALUES (:id, :empresa, :data, 'Retorno Integração RAVEX', 'F')",
-                {{"id", qint64(r.idRetorno)}, {"empresa", r.codigoEmpresa}, {"data", agora}});
-    db::execute(
+void inserirRomaneioRavex(db::Pipeline& escritas, const RomaneioRavex& r) {
+    const db::Dialect& d = db::Connection::dataBase().dialect();
+    escritas.add("INSERT INTO korva_ven.retorno_roteirizador (id_retorno_roteirizador,\n"
+                 "  codigo_empresa, data_importacao, nome_arquivo, situacao)\n"
+                 "VALUES (:id, :empresa, " +
+                     d.serverTime() + ", 'Retorno Integração RAVEX', 'F')",
+                 {{"id", qint64(r.idRetorno)}, {"empresa", r.codigoEmpresa}});
+    escritas.add(
         "INSERT INTO korva_ven.romaneio (id_integracao_ravex, id_retorno_roteirizador,\n"
         "  sequencial_romaneio, codigo_empresa, exportacao, tipo_transporte, expedido,\n"
         "  liberado, valor_frete, local_expedicao, possui_romaneio_transbordo,\n"
@@ -420,28 +421,41 @@ void inserirRomaneioRavex(const RomaneioRavex& r) {
         "  sobra, em_expedicao, impresso_faturamento, impresso_estoque, nao_possui_bo,\n"
         "  nao_possui_cheque, pagar_descarga, pagar_entrega, despesa_adicional_frete,\n"
         "  expedicao_palm, usuario_visto, codigo_veiculo, valor_pedagio)\n"
-        "VALUES (:rota, :retorno, :romaneio, :empresa, 0, 'PR', 0, 1, 0, 'L', 0, :frete, 'E',\n"
-        "  :data, :data_saida, :km, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :usuario, :veiculo, 0)",
+        "SELECT :rota, :retorno, :romaneio, :empresa, 0, 'PR', 0, 1, 0, 'L', 0, :frete, 'E',\n"
+        "  r.data_importacao, r.data_importacao, :km, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, " +
+            d.sessionUser() +
+            ", :veiculo, 0\n"
+            "FROM korva_ven.retorno_roteirizador r WHERE r.id_retorno_roteirizador = :retorno",
         {{"rota", r.idRota},
          {"retorno", qint64(r.idRetorno)},
          {"romaneio", qint64(r.sequencialRomaneio)},
          {"empresa", r.codigoEmpresa},
          {"frete", r.fretePadrao},
-         {"data", agora},
-         {"data_saida", agora},
          {"km", r.km},
-         {"usuario", shell::UsuarioBanco()},
          {"veiculo", r.codigoVeiculo}});
 }
 
-std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRota) {
-    const QVariant romaneio =
-        db::scalar("SELECT MIN(sequencial_romaneio) FROM korva_ven.romaneio\n"
-                   "WHERE codigo_empresa = :empresa AND id_integracao_ravex = :rota",
-                   {{"empresa", codigoEmpresa}, {"rota", idRota}});
-    if (romaneio.isNull())
-        return std::nullopt;
-    return romaneio.toLongLong();
+QHash<QString, qint64> romaneiosDasRotasRavex(int codigoEmpresa, const QStringList& idsRota) {
+    QHash<QString, qint64> romaneios;
+    if (idsRota.isEmpty())
+        return romaneios;
+    QJsonArray ids;
+    for (const QString& id : idsRota)
+        ids.append(QJsonObject{{"r", id}});
+    db::Dataset q;
+    abrirConsulta(
+        q,
+        "SELECT id_integracao_ravex rota, MIN(sequencial_romaneio) romaneio\n"
+        "FROM korva_ven.romaneio\n"
+        "WHERE codigo_empresa = :empresa AND id_integracao_ravex IN (SELECT k.r FROM " +
+            db::Connection::dataBase().dialect().jsonRows(":rotas", "k", {{"r", "text"}}) +
+            ")\nGROUP BY id_integracao_ravex",
+        {{"empresa", codigoEmpresa},
+         {"rotas", QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact))}});
+    for (int linha = 0; linha < q.recordCount(); ++linha)
+        romaneios.insert(q.value(linha, "rota").toString(),
+                         q.value(linha, "romaneio").toLongLong());
+    return romaneios;
 }
 
 namespace {

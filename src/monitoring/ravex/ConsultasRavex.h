@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -72,9 +73,11 @@ struct RomaneioRavex {
     double km = 0;
     QVariant codigoVeiculo;
 };
-void inserirRomaneioRavex(const RomaneioRavex& romaneio);
-// The romaneio of the company that already carries the Ravex route; nothing when none does.
-std::optional<qint64> romaneioDaRotaRavex(int codigoEmpresa, const QString& idRota);
+// The route's return record and romaneio, queued on `escritas` (the server's time and user).
+void inserirRomaneioRavex(db::Pipeline& escritas, const RomaneioRavex& romaneio);
+// The romaneios of the company that already carry the Ravex routes (by route id; the lowest
+// number of each), read in one statement.
+QHash<QString, qint64> romaneiosDasRotasRavex(int codigoEmpresa, const QStringList& idsRota);
 // The order of a route as the checks see it.
 struct PedidoDaRota {
     bool daEmpresa = false;

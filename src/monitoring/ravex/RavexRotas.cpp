@@ -1,9 +1,8 @@
 // Routes planned in Ravex become romaneios ("Processa Retorno"): the windows of one day from
-// the last collection up to the present, each route of a window with its vehicle and orders in
-// one transaction. "Cancela Rota" cancels a collected route and its orders at Ravex.
+// the last collection up to the present, each route of a window with its vehicle and orders as
+// one unit. "Cancela Rota" cancels a collected route and its orders at Ravex.
 #include "db/Connection.h"
 #include "db/Pipeline.h"
-#include "db/Transaction.h"
 #include "monitoring/LogIntegracao.h"
 #include "monitoring/ParametrosIntegracao.h"
 #include "monitoring/Textos.h"
@@ -61,6 +60,10 @@ QList<qint64> numerosDosItens(const Json& itens) {
 bool ServicoRavex::obterRotas(int idApi, const QString& recurso) {
     ctx.exibirLog(tr("Localizando Rotas"), Cor::Preto);
     ctx.exigirRecurso(idApi, recurso);
+    coleta_ = {};
+    coleta_.endereco = ctx.enderecoRecurso();
+    coleta_.romaneios = std::make_unique<shell::Sequencia>("korva_ven.sq_romaneio");
+    coleta_.retornos = std::make_unique<shell::Sequencia>("korva_ven.sq_retorno_roteirizador");
     QDateTime inicio = inicioDaColeta(Q_ParametrosIntegracao(idApi, recurso)->ponteiro);
     QString endereco;
     RespostaServico resposta;
@@ -93,7 +96,7 @@ bool ServicoRavex::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>
     ctx.exibirLog(
         tr("Janela de %1 a %2").arg(textoJanela(janela.first), textoJanela(janela.second)),
         Cor::Preto);
-    endereco = ctx.enderecoRecurso() +
+    endereco = coleta_.endereco +
                "pDataInicial=" + QString::fromStdString(dataRavex(janela.first)) +
                "&pDataFinal=" + QString::fromStdString(dataRavex(janela.second));
     resposta = ctx.cliente().executar({endereco, "GET", "{}"});
@@ -108,10 +111,31 @@ bool ServicoRavex::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>
         return true;
     }
     ctx.exibirLog(tr("Rotas Localizadas"), Cor::Preto);
+    prepararJanela(*rotas);
     for (const Json& rota : *rotas)
         if (!processarRota(idApi, rota, resposta.texto))
             return false;
     return true;
+}
+
+// What the window's routes need read once: the romaneios that already carry them and a number
+// of each sequence for each route.
+void ServicoRavex::prepararJanela(const Json& rotas) {
+    QStringList ids;
+    for (const Json& rota : rotas)
+        if (rota.is_object())
+            ids << getCamposJsonString(QString::fromStdString(rota.dump()), "id");
+    coleta_.coletadas = romaneiosDasRotasRavex(ctx.vCodigoEmpresa, ids);
+    coleta_.romaneios->reservar(int(rotas.size()));
+    coleta_.retornos->reservar(int(rotas.size()));
+}
+
+// The active vehicle of a plate, read once per collection.
+QVariant ServicoRavex::veiculoDaPlaca(const QString& placa) {
+    const auto lido = coleta_.veiculos.constFind(placa);
+    if (lido != coleta_.veiculos.constEnd())
+        return *lido;
+    return *coleta_.veiculos.insert(placa, codigoVeiculoRavex(placa));
 }
 
 // One route: its return record, its romaneio and its orders, all or nothing. A route already on
@@ -124,7 +148,8 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
                        tr(", verifique no console de integração"));
     const QString textoRota = QString::fromStdString(rota.dump());
     vIdRota = getCamposJsonString(textoRota, "id");
-    if (const std::optional<qint64> coletada = romaneioDaRotaRavex(ctx.vCodigoEmpresa, vIdRota)) {
+    if (const auto coletada = coleta_.coletadas.constFind(vIdRota);
+        coletada != coleta_.coletadas.constEnd()) {
         ctx.exibirLog(
             tr("Rota %1 já coletada no romaneio %2; passada adiante.").arg(vIdRota).arg(*coletada),
             Cor::Destaque);
@@ -132,8 +157,10 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
     }
     RomaneioRavex romaneio;
     romaneio.codigoEmpresa = ctx.vCodigoEmpresa;
-    romaneio.fretePadrao = fretePadraoRavex(ctx.vCodigoEmpresa);
-    ctx.vSequencialRomaneio = shell::ProximoSequencial("korva_ven.sq_romaneio");
+    if (!coleta_.fretePadrao)
+        coleta_.fretePadrao = fretePadraoRavex(ctx.vCodigoEmpresa);
+    romaneio.fretePadrao = *coleta_.fretePadrao;
+    ctx.vSequencialRomaneio = coleta_.romaneios->proximo();
     romaneio.sequencialRomaneio = ctx.vSequencialRomaneio;
     const QString placa =
         getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
@@ -146,7 +173,7 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
         return false;
     }
     romaneio.km = *metros / 1000;
-    romaneio.codigoVeiculo = codigoVeiculoRavex(placa);
+    romaneio.codigoVeiculo = veiculoDaPlaca(placa);
     if (romaneio.codigoVeiculo.isNull()) {
         gravarInconsistenciaRavex(ctx.vCodigoEmpresa, ctx.vSequencialRomaneio, 0,
                                   "Veículo não cadastrado.", placa);
@@ -154,16 +181,16 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
                    tr("Atenção! Veículo não cadastrado, verifique no console de integração"));
     }
     romaneio.idRota = vIdRota;
-    std::optional<db::Transaction> transacao(std::in_place, db::Connection::dataBase());
-    romaneio.idRetorno = shell::ProximoSequencial("korva_ven.sq_retorno_roteirizador");
-    inserirRomaneioRavex(romaneio);
+    romaneio.idRetorno = coleta_.retornos->proximo();
+    // The route's rows are written together once its items are in: a unit of their own.
+    db::Pipeline escritas;
+    inserirRomaneioRavex(escritas, romaneio);
     romaneioRota_ = romaneio;
-    if (!obterItensRota(idApi, "obterItensRota", placa, romaneio.idRetorno)) {
-        transacao.reset();
+    if (!obterItensRota(idApi, "obterItensRota", placa, romaneio.idRetorno, escritas)) {
         registrarRejeicao(idApi, "obterItensRota", "Atualização de Ítens Rotas Pendente", placa);
         return false;
     }
-    transacao->commit();
+    coleta_.coletadas.insert(vIdRota, qint64(ctx.vSequencialRomaneio));
     ctx.registrarColetado(qint64(ctx.vSequencialRomaneio), vIdRota);
     ctx.exibirLog(tr("Roteirização id: ") + vIdRota + tr(" concluída..."), Cor::Verde);
     return true;
@@ -188,7 +215,7 @@ bool ServicoRavex::rejeitarValor(const char* motivo, const QString& valor) {
 }
 
 bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
-                                  double idRetornoRoterizador) {
+                                  double idRetornoRoterizador, db::Pipeline& escritas) {
     ctx.exibirLog(tr("Localizando Ítens Rotas..."), Cor::Preto);
     ctx.exigirRecurso(idApi, recurso);
     const QString endereco = enderecoRavex({{":id_rota", vIdRota}}, {});
@@ -206,11 +233,11 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
     rejeicao_.resposta = resposta.texto;
     rejeicao_.chave = getCamposJsonString(resposta.texto, "id");
     romaneioRota_.idRetorno = idRetornoRoterizador;
-    // The route's orders read at once and its writes sent together, within its transaction.
+    // The route's orders read at once and its writes sent together with its records, as one
+    // unit (one round trip to a server).
     std::map<qint64, PedidoDaRota> lidos =
         pedidosDaRota(ctx.vCodigoEmpresa, numerosDosItens(*itens));
-    const std::optional<ParametrosIntegracao> conta = Q_ParametrosIntegracao(idApi, recurso);
-    db::Pipeline escritas;
+    const qint64 idRecurso = ctx.idRecurso();
     int ordem = 0;
     for (const Json& item : *itens) {
         if (!item.is_object() || !item.contains("pedido") || !item.at("pedido").is_object() ||
@@ -232,8 +259,8 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
             return false;
         atribuirPedidoRota(escritas, romaneioRota_, APlaca, ordem, *pedido);
         lidos[*pedido].temRomaneio = true; // a repeat of the order finds it tied
-        if (conta)
-            ctx.enfileirarLogIntegracao(escritas, conta->id_integracao_recurso, recurso,
+        if (idRecurso > 0)
+            ctx.enfileirarLogIntegracao(escritas, idRecurso, recurso,
                                         {0, "Atualização de Ítens Rotas Concluído", resposta.texto,
                                          "{}", rejeicao_.chave, resposta.statusCode});
     }

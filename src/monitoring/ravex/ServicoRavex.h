@@ -4,11 +4,19 @@
 #include "monitoring/Servico.h"
 #include "monitoring/ravex/ConsultasRavex.h"
 #include "monitoring/ravex/Ravex.h"
+#include "shell/QueryHelpers.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
+
+namespace db {
+class Pipeline;
+}
 
 namespace monitoring {
 
@@ -53,7 +61,7 @@ class ServicoRavex : public Servico {
     // Planned routes and their cancellation.
     bool obterRotas(int idApi, const QString& recurso);
     bool obterItensRota(int idApi, const QString& recurso, const QString& APlaca,
-                        double idRetornoRoterizador);
+                        double idRetornoRoterizador, db::Pipeline& escritas);
     bool cancelarRota(int idApi, const QString& recurso);
     bool cancelarPedido(int idApi, const QString& recurso);
 
@@ -78,6 +86,8 @@ class ServicoRavex : public Servico {
     bool enviarItensDaNota(int idApi, bool aposEnvio);
     bool lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela, QString& endereco,
                           RespostaServico& resposta);
+    void prepararJanela(const Json& rotas);
+    QVariant veiculoDaPlaca(const QString& placa);
     bool processarRota(int idApi, const Json& rota, const QString& resposta);
     bool rejeitarPedido(qint64 pedido, const PedidoDaRota& situacao);
     bool rejeitarValor(const char* motivo, const QString& valor);
@@ -103,8 +113,19 @@ class ServicoRavex : public Servico {
     };
     RejeicaoRota rejeicao_;
     RomaneioRavex romaneioRota_; // the romaneio of the route being collected
-    DadosRavex ravex_;           // Q_Pedido, Q_ItemPedido, Q_ViagemFaturada ...
-    QString idLocalizado_;       // the id of the trip or delivery the last look-up found
+    // What one collection reads once: the collection's address, the freight mode, the vehicles
+    // by plate, the romaneios that carry the window's routes, the numbers drawn for its routes.
+    struct Coleta {
+        QString endereco;
+        std::optional<QString> fretePadrao;
+        QHash<QString, QVariant> veiculos;
+        QHash<QString, qint64> coletadas;
+        std::unique_ptr<shell::Sequencia> romaneios;
+        std::unique_ptr<shell::Sequencia> retornos;
+    };
+    Coleta coleta_;
+    DadosRavex ravex_;     // Q_Pedido, Q_ItemPedido, Q_ViagemFaturada ...
+    QString idLocalizado_; // the id of the trip or delivery the last look-up found
 };
 
 } // namespace monitoring

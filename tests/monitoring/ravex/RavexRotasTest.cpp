@@ -158,6 +158,20 @@ TEST_P(RavexRotasTest, AnOldPointerIsCaughtUpAMonthPerRun) {
     EXPECT_EQ(pedidosDeRotas().front().param("pDataInicial"), "2024-04-01T08:00:00.000Z");
 }
 
+// A window whose route was collected does not change where the next windows are asked for.
+TEST_P(RavexRotasTest, TheWindowsAfterACollectedRouteAskForRoutesToo) {
+    definirPonteiro(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    std::string primeira =
+        rota("RT-1", "ABC 1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})");
+    primeira.insert(1, R"("planejadaEm":"2024-03-01T10:00:00.000Z",)");
+    servico.setRotas("[" + primeira + "]");
+    auto m = coleta();
+    ASSERT_TRUE(m->acionar("Processa Retorno")) << textoDoLog(*m).toStdString();
+    EXPECT_EQ(m->romaneiosColetados().size(), 1);
+    EXPECT_EQ(pedidosDeRotas().size(), 31u);
+    EXPECT_EQ(ponteiro(), "01/04/2024 08:00:00");
+}
+
 // A window that was not read (a refusal, a deep answer) leaves the pointer where it was: the
 // same days are asked for again.
 TEST_P(RavexRotasTest, AFailedWindowKeepsThePointer) {
