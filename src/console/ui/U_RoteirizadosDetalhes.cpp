@@ -1,5 +1,6 @@
 #include "console/ui/U_RoteirizadosDetalhes.h"
 
+#include "console/FolhaRomaneio.h"
 #include "console/Roteirizados.h"
 #include "console/ui/ControlesConsole.h"
 #include "console/ui/MapaRotaWidget.h"
@@ -8,10 +9,17 @@
 #include "shell/Textos.h"
 #include "widgets/DataGrid.h"
 
+#include "mapa/Folha.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 using widgets::GridColumn;
 
@@ -63,6 +71,8 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
         grid->setColumnsFitToWidth(true);
     mapaRota = new MapaRotaWidget(this);
     mapaRota->setObjectName("mapaRota");
+    btnImprimirFolha = console::ui::botao(this, "btnImprimirFolha", "Imprimir folha",
+                                          "Folha do motorista do romaneio selecionado");
 
     auto* grades = new QSplitter(Qt::Vertical);
     grades->addWidget(cxGridPedidos);
@@ -78,16 +88,22 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 1);
     divisao->setSizes({1, 1}); // whatever the panes' own sizes ask for
-    conteudo()->addWidget(lblRetorno);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lblRetorno, 1);
+    topo->addWidget(btnImprimirFolha);
+    conteudo()->addLayout(topo);
     conteudo()->addWidget(divisao, 1);
     connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,
             shell::guard(this, &TF_RoteirizadosDetalhes::romaneioSelecionado));
+    connect(btnImprimirFolha, &QToolButton::clicked, this,
+            shell::guard(this, &TF_RoteirizadosDetalhes::btnImprimirFolhaClick));
     FormCreate();
 }
 
 void TF_RoteirizadosDetalhes::FormShow() {
     TF_Single_Form5::FormShow();
     const qint64 id = dsrRetorno ? dsrRetorno->field("ID_RETORNO_ROTEIRIZADOR").toLongLong() : 0;
+    idRetorno_ = id;
     lblRetorno->setText(shell::tr("Retorno: ") + QString::number(id));
     console::abrirPedidosRetorno(*qryPedidos, id);
     console::abrirRomaneiosRetorno(*qryRomaneios, id);
@@ -109,4 +125,28 @@ void TF_RoteirizadosDetalhes::romaneioSelecionado() {
         if (romaneio.isValid() && m.romaneio == romaneio.toLongLong())
             mapa = &m;
     mapaRota->mostrar(mapa);
+    btnImprimirFolha->setEnabled(mapa != nullptr);
+}
+
+void TF_RoteirizadosDetalhes::btnImprimirFolhaClick() {
+    const int row = cxGridPedidos->currentRow();
+    if (row < 0)
+        return;
+    const qint64 romaneio = qryRomaneios->value(row, "SEQUENCIAL_ROMANEIO").toLongLong();
+    const QVector<mapa::FolhaRomaneio> folhas = console::lerFolhasRetorno(idRetorno_, romaneio);
+    if (folhas.isEmpty())
+        return;
+    auto impressora = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    impressora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    auto* previa = new QPrintPreviewDialog(impressora.get(), this);
+    previa->setObjectName("previaFolha");
+    previa->setWindowTitle(shell::tr("Folha do motorista - Romaneio %1").arg(romaneio));
+    previa->setAttribute(Qt::WA_DeleteOnClose);
+    const mapa::ServidorTiles servidor = mapa::servidorConfigurado();
+    connect(previa, &QPrintPreviewDialog::paintRequested, previa,
+            [folhas, servidor, impressora](QPrinter* destino) {
+                mapa::imprimirFolhas(*destino, folhas, servidor);
+            });
+    previa->showMaximized();
 }

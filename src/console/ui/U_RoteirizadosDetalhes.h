@@ -5,6 +5,7 @@
 
 class MapaRotaWidget;
 class QLabel;
+class QToolButton;
 namespace db {
 class Dataset;
 }
@@ -27,6 +28,11 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
   protected:
     void FormShow() override;
 
+  private slots:
+    // The driver's sheet of the selected manifest in the print preview, printed through the
+    // platform's print dialog.
+    void btnImprimirFolhaClick();
+
   private:
     QLabel* lblRetorno = nullptr;
     db::Dataset* qryRomaneios = nullptr;
@@ -35,6 +41,8 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     widgets::DataGrid* cxGridPedidos = nullptr;
     widgets::DataGrid* cxGridPedidosLevel2 = nullptr;
     MapaRotaWidget* mapaRota = nullptr;
+    QToolButton* btnImprimirFolha = nullptr;
+    qint64 idRetorno_ = 0;
     QVector<mapa::MapaRomaneio> mapas_;
 
     void romaneioSelecionado();
