@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 // The driver's sheet of a load manifest: what the driver leaves with, printed. The manifest,
@@ -45,6 +46,14 @@ struct TotaisFolha {
     double volumes = 0;
 };
 TotaisFolha totais(const FolhaRomaneio& folha);
+
+// The page the sheets are laid on: A4 portrait, margins of 10 mm.
+QPageLayout paginaDaFolha();
+
+// Brings the tiles of the sheets' maps, laid on `pagina`, into the cache, so that printing them
+// (a print preview repaints on every change) asks no server.
+void carregarTilesDasFolhas(const QVector<mapa::FolhaRomaneio>& folhas,
+                            const mapa::ServidorTiles& servidor, const QPageLayout& pagina);
 
 // Prints the sheets on the pages of the device (a printer or a PDF writer), each sheet from a
 // new page, the stops going on to further pages with their headings again. The maps are drawn

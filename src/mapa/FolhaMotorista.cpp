@@ -23,6 +23,7 @@ namespace {
 // The sheet is laid out in units of 1/96 inch, whatever the device's resolution.
 constexpr double kUnidadesPorPolegada = 96;
 constexpr double kAlturaMapaFolha = 430;
+constexpr double kAlturaCabecalho = 68; // the title and the two lines below it
 constexpr double kPreenchimento = 4;
 constexpr double kAlturaMinimaLinha = 30; // room to sign
 
@@ -77,14 +78,24 @@ class Paginas {
         const double escala = dispositivo_.logicalDpiX() / kUnidadesPorPolegada;
         p_.resetTransform();
         p_.scale(escala, escala);
-        const QRect pixels = dispositivo_.pageLayout().paintRectPixels(dispositivo_.logicalDpiX());
-        tamanho_ = QSizeF(pixels.width() / escala, pixels.height() / escala);
+        tamanho_ = dispositivo_.pageLayout().paintRectPoints().size().toSizeF() *
+                   (kUnidadesPorPolegada / 72);
     }
 
     QPainter& p_;
     QPagedPaintDevice& dispositivo_;
     QSizeF tamanho_;
 };
+
+// The width the sheet is laid in on a page, in its units.
+double larguraUtil(const QPageLayout& pagina) {
+    return pagina.paintRectPoints().width() * kUnidadesPorPolegada / 72;
+}
+
+// Where the map of a sheet is drawn, below its header.
+QRectF areaDoMapa(double largura) {
+    return {0, kAlturaCabecalho, largura, kAlturaMapaFolha};
+}
 
 QStringList celulas(const ParadaFolha& parada) {
     QStringList pedidos;
@@ -139,7 +150,8 @@ class EscritorFolha {
     }
 
     void mapa(const FolhaRomaneio& folha) {
-        const QRectF area(0, y_, largura(), kAlturaMapaFolha);
+        y_ = kAlturaCabecalho;
+        const QRectF area = areaDoMapa(largura());
         const mapa::FundoMapa fundo = carregarFundoDoMapa(folha.mapa, area, servidor_);
         p_.save();
         p_.setClipRect(area);
@@ -166,13 +178,15 @@ class EscritorFolha {
 
     double alturaDaLinha(const QStringList& valores, bool minima) const {
         double altura = minima ? kAlturaMinimaLinha : 18;
+        // A row never outgrows a page: what a page cannot hold of a cell is cut.
+        const double maxima = paginas_.tamanho().height() - 40;
         for (int i = 0; i < kNumeroColunas; ++i) {
             const QRectF caixa(0, 0, larguraDaColuna(i) - 2 * kPreenchimento, 10000);
             altura = std::max(altura,
                               p_.boundingRect(caixa, Qt::TextWordWrap, valores.value(i)).height() +
                                   2 * kPreenchimento);
         }
-        return altura;
+        return std::min(altura, maxima);
     }
 
     // A row of the table (the headings when `titulo`); the page turns first when it would not
@@ -237,6 +251,17 @@ TotaisFolha totais(const FolhaRomaneio& folha) {
     return t;
 }
 
+QPageLayout paginaDaFolha() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+void carregarTilesDasFolhas(const QVector<mapa::FolhaRomaneio>& folhas,
+                            const mapa::ServidorTiles& servidor, const QPageLayout& pagina) {
+    for (const mapa::FolhaRomaneio& folha : folhas)
+        carregarFundoDoMapa(folha.mapa, areaDoMapa(larguraUtil(pagina)), servidor);
+}
+
 bool imprimirFolhas(QPagedPaintDevice& dispositivo, const QVector<mapa::FolhaRomaneio>& folhas,
                     const mapa::ServidorTiles& servidor) {
     QPainter p;
@@ -262,8 +287,7 @@ void gravarFolhasPdf(const QVector<mapa::FolhaRomaneio>& folhas, const QString& 
         QPdfWriter escritor(&pdf);
         escritor.setResolution(300);
         escritor.setTitle(shell::tr("Folha do motorista"));
-        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        escritor.setPageLayout(paginaDaFolha());
         if (!imprimirFolhas(escritor, folhas, servidor))
             throw shell::Erro(shell::tr("Não foi possível gravar a folha em %1.")
                                   .arg(QDir::toNativeSeparators(caminho)));

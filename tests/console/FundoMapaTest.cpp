@@ -1,5 +1,6 @@
 #include "mapa/FundoMapa.h"
 #include "mapa/DesenhoMapa.h"
+#include "mapa/Folha.h"
 #include "mapa/Projecao.h"
 #include "peers/FakeTiles.h"
 #include "peers/RawTcpPeer.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,6 +154,20 @@ TEST_F(FundoMapaTest, TheMapIsDrawnOverTheTilesWithTheAttribution) {
          {">Mapa: korva-peers (desenho próprio)</text>", ">Bom Preço</text>", ">Paradas:</text>",
           ">1. 11 - SUPERMERCADO", ">Avenida Getúlio Vargas, 980 -"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+}
+
+// The tiles of a sheet brought in before it is printed: printing it asks the server nothing.
+TEST_F(FundoMapaTest, ASheetsTilesAreBroughtInBeforeItIsPrinted) {
+    peers::FakeTiles tiles;
+    mapa::FolhaRomaneio folha;
+    folha.romaneio = 7;
+    folha.mapa = rotaNaCidade();
+    mapa::carregarTilesDasFolhas({folha}, servidor(tiles.modelo()), mapa::paginaDaFolha());
+    const std::size_t pedidos = tiles.requestCount();
+    EXPECT_GT(pedidos, 0u);
+    QTemporaryDir pasta;
+    mapa::gravarFolhasPdf({folha}, pasta.filePath("folha.pdf"), servidor(tiles.modelo()));
+    EXPECT_EQ(tiles.requestCount(), pedidos);
 }
 
 // A server that answers wrong, slowly or not at all: the map goes without tiles, its line says

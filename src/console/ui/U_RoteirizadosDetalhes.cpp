@@ -137,13 +137,14 @@ void TF_RoteirizadosDetalhes::btnImprimirFolhaClick() {
     if (folhas.isEmpty())
         return;
     auto impressora = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    impressora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    impressora->setPageLayout(mapa::paginaDaFolha());
     auto* previa = new QPrintPreviewDialog(impressora.get(), this);
     previa->setObjectName("previaFolha");
     previa->setWindowTitle(shell::tr("Folha do motorista - Romaneio %1").arg(romaneio));
     previa->setAttribute(Qt::WA_DeleteOnClose);
     const mapa::ServidorTiles servidor = mapa::servidorConfigurado();
+    // The preview repaints on every zoom: its tiles come from the cache, asked here once.
+    mapa::carregarTilesDasFolhas(folhas, servidor, impressora->pageLayout());
     connect(previa, &QPrintPreviewDialog::paintRequested, previa,
             [folhas, servidor, impressora](QPrinter* destino) {
                 mapa::imprimirFolhas(*destino, folhas, servidor);
