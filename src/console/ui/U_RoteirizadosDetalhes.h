@@ -15,7 +15,8 @@ class DataGrid;
 
 // The manifests and orders of one returned-route record ("Pedidos Detalhes"), created once by
 // the console and shown for the record that is current in its list: the manifests above, the
-// orders of the selected manifest below, and the map of that manifest beside them.
+// orders of the selected manifest below, and the map of that manifest beside them; "Imprimir
+// folha" previews and prints the driver's sheet of the selected manifest.
 class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     Q_OBJECT
   public:
