@@ -1,13 +1,15 @@
 // roteirizacao roteirizados: the console's "Roteirizados" tab without windows. The returned
 // routes of a period; the manifests and orders of one; its stored answer file; its undo; the
-// route map of its manifests.
+// route map of its manifests; the driver's sheets of its manifests.
 #include "Command.h"
 #include "Linhas.h"
 #include "console/ConsultasConsole.h"
+#include "console/FolhaRomaneio.h"
 #include "console/MapaRota.h"
 #include "console/Roteirizados.h"
 #include "db/Dataset.h"
 #include "mapa/DesenhoMapa.h"
+#include "mapa/Folha.h"
 #include "shell/ArquivoComum.h"
 #include "shell/Erro.h"
 #include "text/TextUtils.h"
@@ -15,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -132,18 +135,54 @@ int desenharMapa(cli::Context& c) {
     const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(id);
     if (mapas.isEmpty())
         throw shell::Erro(QString("O retorno %1 não tem romaneios.").arg(id));
-    mapa::gravarMapas(mapas, saida);
+    mapa::gravarMapas(mapas, saida, mapa::servidorConfigurado());
+    c.out << QDir::toNativeSeparators(saida) << '\n';
+    return 0;
+}
+
+std::optional<qint64> romaneioPedido(const cli::Context& c) {
+    if (!c.options.count("romaneio"))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 romaneio = c.options.at("romaneio").toLongLong(&ok);
+    if (!ok || romaneio <= 0)
+        throw shell::Erro("Número de romaneio inválido em --romaneio: " + c.options.at("romaneio"));
+    return romaneio;
+}
+
+// The driver's sheets of the record's manifests (or of the one named) as a PDF; the stops and
+// totals of each are printed as the sheet has them.
+int imprimirFolha(cli::Context& c) {
+    const qint64 id = numeroDoRetorno(c, "folha");
+    const QString saida = c.required("saida");
+    const std::optional<qint64> romaneio = romaneioPedido(c);
+    db::Dataset retorno;
+    abrirDaEmpresa(retorno, id);
+    const QVector<mapa::FolhaRomaneio> folhas = console::lerFolhasRetorno(id, romaneio);
+    if (folhas.isEmpty())
+        throw shell::Erro(romaneio
+                              ? QString("O romaneio %1 não é do retorno %2.").arg(*romaneio).arg(id)
+                              : QString("O retorno %1 não tem romaneios.").arg(id));
+    mapa::gravarFolhasPdf(folhas, saida, mapa::servidorConfigurado());
+    for (const mapa::FolhaRomaneio& folha : folhas) {
+        const mapa::TotaisFolha t = mapa::totais(folha);
+        c.out << "Romaneio " << folha.romaneio << '\t' << t.paradas << " paradas\t" << t.pedidos
+              << " pedidos\t" << QString::number(t.peso, 'f', 2) << " kg\t"
+              << QString::number(t.volumes, 'f', 0) << " volumes\n";
+    }
     c.out << QDir::toNativeSeparators(saida) << '\n';
     return 0;
 }
 
 int runRoteirizados(cli::Context& c) {
-    const QStringList acoes{"detalhes", "arquivo", "desfazer", "mapa"};
+    const QStringList acoes{"detalhes", "arquivo", "desfazer", "mapa", "folha"};
     int pedidas = 0;
     for (const QString& acao : acoes)
         pedidas += c.options.count(acao) ? 1 : 0;
     if (pedidas > 1)
-        throw shell::Erro("Use só uma de --detalhes, --arquivo, --desfazer e --mapa.");
+        throw shell::Erro("Use só uma de --detalhes, --arquivo, --desfazer, --mapa e --folha.");
+    if (c.options.count("romaneio") && !c.options.count("folha"))
+        throw shell::Erro("--romaneio acompanha --folha.");
     int rc = 0;
     if (c.options.count("detalhes"))
         rc = detalhar(c);
@@ -153,6 +192,8 @@ int runRoteirizados(cli::Context& c) {
         rc = desfazer(c);
     else if (c.options.count("mapa"))
         rc = desenharMapa(c);
+    else if (c.options.count("folha"))
+        rc = imprimirFolha(c);
     else
         rc = listar(c);
     c.out.flush();
@@ -165,9 +206,9 @@ const bool registered = cli::registerCommand(
          " | roteirizados --detalhes ID | roteirizados "
          "--arquivo ID --saida ARQUIVO | roteirizados --desfazer ID | roteirizados --mapa ID "
          "--saida "
-         "ARQUIVO.svg|ARQUIVO.png   rotas retornadas: lista do período, romaneios e pedidos, "
-         "arquivo "
-         "de retorno, desfazer (--sim responde Sim), mapa",
+         "ARQUIVO.svg|ARQUIVO.png | roteirizados --folha ID [--romaneio N] --saida ARQUIVO.pdf"
+         "   rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, "
+         "desfazer (--sim responde Sim), mapa, folha do motorista",
      runRoteirizados,
      "roteirizacao --db sqlite:demo/korva.db --empresa 1 roteirizados --mapa 1 --saida rota.svg"});
 

@@ -85,11 +85,12 @@ int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
     return rc;
 }
 
-// Drawing the route map (--mapa) needs the fonts of a GUI application; the command line has no
-// window, so it draws on the offscreen platform unless another one is asked for.
+// Drawing the route map (--mapa) or the driver's sheet (--folha) needs the fonts of a GUI
+// application; the command line has no window, so it draws on the offscreen platform unless
+// another one is asked for.
 std::unique_ptr<QCoreApplication> aplicacao(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--mapa") {
+        if (QByteArray(argv[i]) == "--mapa" || QByteArray(argv[i]) == "--folha") {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             return std::make_unique<QGuiApplication>(argc, argv);

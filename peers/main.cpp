@@ -15,10 +15,13 @@
 //   Visilog routes service http://127.0.0.1:18084/ (any path; the demo settings name it)
 //     namespace http://visilog.test/; getRotasPer answers with the text of the file named by
 //     KORVA_PEERS_VISILOG_ROTAS ("[]" when unset)
+//   map tiles            http://127.0.0.1:18086/tiles/{z}/{x}/{y}.png (see FakeTiles.h; drawn
+//     by itself)
 
 #include "peers/FakeEdocManager.h"
 #include "peers/FakePathfindMonitor.h"
 #include "peers/FakeRavex.h"
+#include "peers/FakeTiles.h"
 #include "peers/FakeTrafegus.h"
 #include "peers/FakeVisilogRotas.h"
 
@@ -64,6 +67,8 @@ int main() {
         if (const char* arquivo = std::getenv("KORVA_PEERS_RAVEX_ROTAS"))
             ravex.setRotas(textoDoArquivo(arquivo));
         std::printf("Ravex on %s\n", ravex.baseUrl().c_str());
+        peers::FakeTiles tiles(18086);
+        std::printf("map tiles on %s\n", tiles.modelo().c_str());
         std::fflush(stdout);
         while (!interrupted)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

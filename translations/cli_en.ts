@@ -60,8 +60,8 @@
         <translation>checks the marked orders before the export</translation>
     </message>
     <message>
-        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa</source>
-        <translation>returned routes: list of the period, manifests and orders, answer file, undo (--sim answers Yes), map</translation>
+        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa, folha do motorista</source>
+        <translation>returned routes: list of the period, manifests and orders, answer file, undo (--sim answers Yes), map, driver's sheet</translation>
     </message>
     <message>
         <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>

@@ -60,8 +60,8 @@
         <translation>verifica los pedidos marcados antes de la exportación</translation>
     </message>
     <message>
-        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa</source>
-        <translation>rutas devueltas: lista del período, manifiestos y pedidos, archivo de retorno, deshacer (--sim responde Sí), mapa</translation>
+        <source>rotas retornadas: lista do período, romaneios e pedidos, arquivo de retorno, desfazer (--sim responde Sim), mapa, folha do motorista</source>
+        <translation>rutas devueltas: lista del período, manifiestos y pedidos, archivo de retorno, deshacer (--sim responde Sí), mapa, hoja del conductor</translation>
     </message>
     <message>
         <source>envia a carga inicial de produtos, veículos ou clientes ao roteirizador</source>

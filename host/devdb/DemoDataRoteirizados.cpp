@@ -5,15 +5,18 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
-// Routes already imported, for the "Roteirizados" tab, `roteirizacao roteirizados` and the
-// route map: for the Pathfind and the Roadnet company, a returned-route record of two manifests
-// (the Pathfind one with the planner's drawing of its first route, the Roadnet one with straight
-// legs) with its stored answer file. The Pathfind company also has a record whose manifest was
-// already expedited, so the undo refuses it. They take the companies' last open orders, leaving
-// the first ones to the answer files of DemoRetornos and the monitoring manifests.
+// Routes already imported, for the "Roteirizados" tab, `roteirizacao roteirizados`, the route
+// map and the driver's sheet: for the Pathfind and the Roadnet company, a returned-route record
+// of two manifests with its stored answer file. The Pathfind company also has a record whose
+// manifest was already expedited, so the undo refuses it. They take the companies' last open
+// orders, leaving the first ones to the answer files of DemoRetornos and the monitoring
+// manifests. Each route delivers within greater Cuiabá: every order is sent to a delivery place
+// of its client at one of the addresses below, and every manifest has the planner's drawing of
+// its route, a driver and a carrier.
 namespace devdb::demo {
 
 namespace {
@@ -29,8 +32,36 @@ struct RotaDemo {
     QString placa;
     int pedidos;
     bool expedido = false;
-    bool desenho = false; // store the planner's drawing through the stops
 };
+
+// A delivery address of greater Cuiabá, with its coordinates.
+struct EnderecoRota {
+    const char* rua;
+    const char* numero;
+    const char* bairro;
+    qint64 cidade; // KORVA_FIN.CIDADE: 1 Cuiabá, 2 Várzea Grande
+    const char* cep;
+    double latitude;
+    double longitude;
+};
+
+// In the order the routes below take them, a few kilometres apart within each route.
+// clang-format off
+const EnderecoRota kEnderecos[] = {
+    {"Rua Barão de Melgaço", "2150", "Centro Sul", 1, "78020-800", -15.6010, -56.0985},
+    {"Avenida Getúlio Vargas", "980", "Goiabeiras", 1, "78045-720", -15.5920, -56.1045},
+    {"Rua Comandante Costa", "455", "Centro Norte", 1, "78005-400", -15.5965, -56.0930},
+    {"Avenida Fernando Corrêa da Costa", "3100", "Coxipó", 1, "78060-900", -15.6180, -56.0680},
+    {"Rua Treze de Junho", "1720", "Porto", 1, "78025-000", -15.6075, -56.1080},
+    {"Avenida Miguel Sutil", "8000", "Duque de Caxias", 1, "78043-305", -15.5860, -56.0880},
+    {"Avenida Historiador Rubens de Mendonça", "3500", "Centro Político Administrativo", 1, "78049-000", -15.5650, -56.0750},
+    {"Avenida Couto Magalhães", "2200", "Centro", 2, "78110-400", -15.6470, -56.1320},
+    {"Avenida da FEB", "1900", "Ponte Nova", 2, "78115-000", -15.6390, -56.1170},
+    {"Avenida Júlio Domingos de Campos", "600", "Centro Norte", 2, "78110-300", -15.6420, -56.1400},
+    {"Avenida Isaac Póvoas", "1200", "Bosque da Saúde", 1, "78050-000", -15.5820, -56.0800},
+    {"Rua Pedro Celestino", "300", "Centro Norte", 1, "78005-010", -15.5985, -56.0960},
+};
+// clang-format on
 
 struct RetornoDemo {
     int empresa;
@@ -40,7 +71,7 @@ struct RetornoDemo {
 };
 
 const std::vector<RetornoDemo> kRetornos{
-    {1, 2, "ROTAS_PATHFIND.txt", {{1, "QBA-1234", 3, false, true}, {2, "QBA 5678", 2}}},
+    {1, 2, "ROTAS_PATHFIND.txt", {{1, "QBA-1234", 3}, {2, "QBA 5678", 2}}},
     {1, 1, "ROTAS_PATHFIND_2.txt", {{4, "NJX 8765", 2, true}}},
     {5, 1, "ROTAS_ROADNET.txt", {{5, "RAF2B34", 3}, {7, "OBC 2468", 2}}},
 };
@@ -116,6 +147,29 @@ qint64 proximo(db::Connection& c, const QString& sequencia) {
     return db::scalar("SELECT " + c.dialect().nextValue(sequencia), {}, c).toLongLong();
 }
 
+// Sends each order to a new delivery place of its client at the next address of kEnderecos.
+void entregarNaCapital(db::Connection& c, std::vector<PedidoRota>& pedidos, int& proximoEndereco) {
+    qint64 local =
+        db::scalar("SELECT COALESCE(MAX(SEQUENCIAL_LOCAL_ENTREGA), 0) FROM KORVA_FIN.LOCAL_ENTREGA",
+                   {}, c)
+            .toLongLong();
+    for (PedidoRota& p : pedidos) {
+        const EnderecoRota& e = kEnderecos[proximoEndereco++ % std::size(kEnderecos)];
+        const bool cuiaba = e.cidade == 1;
+        insertRows(
+            c, "KORVA_FIN.LOCAL_ENTREGA",
+            {"SEQUENCIAL_LOCAL_ENTREGA", "CODIGO_CLIENTE", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE",
+             "CODIGO_CIDADE", "UF", "CEP", "LATITUDE", "LONGITUDE"},
+            {{++local, p.cliente, QString::fromUtf8(e.rua), e.numero, QString::fromUtf8(e.bairro),
+              cuiaba ? "Cuiabá" : "Várzea Grande", e.cidade, "MT", e.cep,
+              QString::number(e.latitude, 'f', 6), QString::number(e.longitude, 'f', 6)}});
+        db::execute("UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = :l "
+                    "WHERE SEQUENCIAL_PEDIDO = :p",
+                    {{"l", local}, {"p", p.sequencial}}, c);
+        p.local = std::make_pair(e.latitude, e.longitude);
+    }
+}
+
 QString linhaDoArquivo(const RetornoDemo& r, const RotaDemo& rota, int ordem, const PedidoRota& p) {
     if (r.empresa == 5)
         return QString("%1;87,5;%2;%3;%4;1")
@@ -130,7 +184,7 @@ QString linhaDoArquivo(const RetornoDemo& r, const RotaDemo& rota, int ordem, co
         .arg(p.sequencial, 15);
 }
 
-void inserirRetorno(DemoContext& context, const RetornoDemo& r) {
+void inserirRetorno(DemoContext& context, const RetornoDemo& r, int& proximoEndereco) {
     db::Connection& c = context.connection;
     int total = 0;
     for (const RotaDemo& rota : r.rotas)
@@ -138,6 +192,7 @@ void inserirRetorno(DemoContext& context, const RetornoDemo& r) {
     std::vector<PedidoRota> pedidos = ultimosPedidos(c, r.empresa, total);
     if (int(pedidos.size()) < total)
         return;
+    entregarNaCapital(c, pedidos, proximoEndereco);
     const qint64 id = proximo(c, "KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR");
     const QDateTime importacao(context.today.addDays(-r.diasAtras), QTime(16, 45));
     QStringList linhas;
@@ -149,10 +204,10 @@ void inserirRetorno(DemoContext& context, const RetornoDemo& r) {
         insertRows(c, "KORVA_VEN.ROMANEIO",
                    {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA_SAIDA", "HORA_SAIDA",
                     "CODIGO_VEICULO", "PLACA_VEICULO", "EXPEDIDO", "POLYLINE_ROTEIRIZADOR",
-                    "ID_RETORNO_ROTEIRIZADOR"},
+                    "ID_RETORNO_ROTEIRIZADOR", "CODIGO_MOTORISTA", "SEQUENCIAL_TRANSPORTADORA"},
                    {{romaneio, r.empresa, importacao.addDays(1), "07:30", rota.veiculo, rota.placa,
-                     rota.expedido ? 1 : 0,
-                     rota.desenho ? QVariant(desenhoPelasParadas(daRota)) : QVariant(), id}});
+                     rota.expedido ? 1 : 0, desenhoPelasParadas(daRota), id, 501 + romaneio % 2,
+                     1 + romaneio % 2}});
         if (r.empresa != 5)
             linhas << QString("HEADER %1 %2").arg(rota.placa).arg(daRota.size());
         for (std::size_t i = 0; i < daRota.size(); ++i) {
@@ -178,8 +233,9 @@ void inserirRetorno(DemoContext& context, const RetornoDemo& r) {
 } // namespace
 
 void insertRoteirizados(DemoContext& context) {
+    int proximoEndereco = 0;
     for (const RetornoDemo& r : kRetornos)
-        inserirRetorno(context, r);
+        inserirRetorno(context, r, proximoEndereco);
 }
 
 } // namespace devdb::demo

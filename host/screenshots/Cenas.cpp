@@ -3,6 +3,7 @@
 #include "InteracaoCenas.h"
 #include "console/ConsultasConsole.h"
 #include "console/ListasPedidos.h"
+#include "console/ui/MapaRotaWidget.h"
 #include "console/ui/U_IntegracaoPedidosRoteirizacao.h"
 #include "console/ui/U_RoteirizadosDetalhes.h"
 #include "db/Dataset.h"
@@ -11,16 +12,19 @@
 #include "monitoring/ui/U_IntegracaoMonitoramentoViagens.h"
 #include "peers/FakeEdocManager.h"
 #include "peers/FakePathfindMonitor.h"
+#include "peers/FakeTiles.h"
 #include "registration/ui/U_ConsultaClienteSefazMultiSelecao.h"
 #include "shell/Erro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 
 namespace screenshots {
 
@@ -128,8 +132,36 @@ void inconsistenciasImportacao(const Estudio& estudio) {
     fotografar(janela, estudio.saida, "importacao-inconsistencias.png");
 }
 
-// The first returned route of the Pathfind company, whose stored drawing the map follows.
+namespace {
+
+// The settings of the scene: the map's tiles from the stand-in tile server, kept in a cache of
+// the scene's own.
+void servidorDeTiles(const Estudio& estudio, const peers::FakeTiles& tiles) {
+    const QString ini = estudio.rascunho.filePath("roteirizacao.ini");
+    QFile arquivo(ini);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw shell::Erro("Não foi possível gravar " + ini);
+    arquivo.write("[Mapa]\nTiles=" + QByteArray::fromStdString(tiles.modelo()) +
+                  "\nAtribuicao=" + QByteArray(peers::FakeTiles::atribuicao) + "\n");
+    arquivo.close();
+    qputenv("ROTEIRIZACAO_CONFIG", QFile::encodeName(ini));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(estudio.rascunho.filePath("cache")));
+}
+
+void esperar(const std::function<bool()>& pronto) {
+    QElapsedTimer espera;
+    espera.start();
+    while (!pronto() && espera.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+// The first returned route of the Pathfind company over the tiles, whose stored drawing the map
+// follows; then the driver's sheet of its first manifest in the print preview.
 void detalhesRoteirizado(const Estudio& estudio) {
+    peers::FakeTiles tiles;
+    servidorDeTiles(estudio, tiles);
     empresaDaSessao(1);
     db::Dataset retornos;
     console::abrirRetornos(retornos, 1, QDate(2000, 1, 1), QDate(2100, 12, 31));
@@ -138,9 +170,22 @@ void detalhesRoteirizado(const Estudio& estudio) {
     TF_RoteirizadosDetalhes janela;
     janela.dsrRetorno = &retornos;
     janela.vLayoutExportacao = 3;
-    janela.resize(1400, 800);
     janela.show();
+    janela.setWindowState(Qt::WindowNoState); // wider than the offscreen screen
+    janela.resize(1400, 800);
+    auto* mapa = janela.findChild<MapaRotaWidget*>("mapaRota");
+    QApplication::processEvents();
+    esperar([mapa] { return mapa && !mapa->fundo().tiles.isEmpty(); });
     fotografar(janela, estudio.saida, "roteirizados-mapa.png");
+    clicar(janela, "btnImprimirFolha");
+    auto* previa = janela.findChild<QPrintPreviewDialog*>("previaFolha");
+    if (!previa)
+        throw shell::Erro("A prévia da folha do motorista não abriu.");
+    previa->showNormal();
+    previa->resize(900, 1000);
+    fotografar(*previa, estudio.saida, "folha-motorista.png");
+    previa->close();
+    qunsetenv("ROTEIRIZACAO_CONFIG");
 }
 
 } // namespace screenshots

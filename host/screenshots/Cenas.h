@@ -19,6 +19,6 @@ void console(const Estudio& estudio, const QString& arquivo); // pending orders 
 void consultaClientes(const Estudio& estudio);                // client check of marked orders
 void monitoramento(const Estudio& estudio);             // "Envia" of the demo's Pathfind manifest
 void inconsistenciasImportacao(const Estudio& estudio); // a Roadnet answer that cannot be imported
-void detalhesRoteirizado(const Estudio& estudio); // a returned route, its manifests and the map
+void detalhesRoteirizado(const Estudio& estudio); // a returned route, its map, the driver's sheet
 
 } // namespace screenshots

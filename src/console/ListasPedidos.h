@@ -24,6 +24,11 @@ enum class ListaPedidos {
 // order's date counts by its day, both bounds included).
 QString sqlListaPedidos(ListaPedidos lista, const db::Dialect& dialect);
 
+// An item's volumes and weight as the lists total them, by shipped state and kind of unit (the
+// item aliased I, its product PR).
+QString sqlVolumesItem();
+QString sqlPesoItem();
+
 // Binds the company and the period and (re)opens the list on the dataset's connection; then
 // applies what every opening of the list sets (display masks, the editable mark).
 void abrirListaPedidos(db::Dataset& lista, ListaPedidos tipo, int empresa, const QDate& inicio,

@@ -164,18 +164,22 @@ QString ouQuantidade(const QString& coluna) {
     return QString("CASE WHEN COALESCE(%1, 0) = 0 THEN I.QUANTIDADE ELSE %1 END").arg(coluna);
 }
 
-QString volumesItem() {
+} // namespace
+
+QString sqlVolumesItem() {
     const QString razao = "1.0 * I.QUANTIDADE / NULLIF(" + kPesoMedio + ", 0)";
     return QString("CASE WHEN %1 THEN %2 WHEN %3 THEN COALESCE(I.QUANTIDADE, 1) "
                    "WHEN COALESCE(%4, 0) < 1 THEN 1 ELSE %4 END")
         .arg(kExpedido, ouQuantidade("I.QUANTIDADE_EXPEDIDO"), kUnitario, razao);
 }
 
-QString pesoItem() {
+QString sqlPesoItem() {
     return QString("CASE WHEN %1 AND COALESCE(I.MODO_EMBARQUE, ' ') <> 'B' THEN %2 "
                    "WHEN %3 THEN I.QUANTIDADE * %4 ELSE COALESCE(I.QUANTIDADE, 0) END")
         .arg(kExpedido, ouQuantidade("I.QUANTIDADE_PESO"), kUnitario, kPesoMedio);
 }
+
+namespace {
 
 QString valorItem() {
     const QString pesoExpedido = "CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) = 0 "
@@ -201,7 +205,7 @@ QString pedidosComTotais() {
                    "JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO "
                    "GROUP BY S.SEQUENCIAL_PEDIDO, S.CODIGO_CLIENTE, S.NOME_ARQUIVO "
                    "HAVING SUM(CASE WHEN COALESCE(I.ROTULO, '') = '' THEN 1 ELSE 0 END) > 0")
-        .arg(volumesItem(), pesoItem(), valorItem());
+        .arg(sqlVolumesItem(), sqlPesoItem(), valorItem());
 }
 
 // Looked up once per client of the list: the materialized set keeps the planner from calling

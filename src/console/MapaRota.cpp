@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +38,12 @@ const char* const kSqlMapas =
     "SELECT P.SEQUENCIAL_ROMANEIO, COALESCE(E.NUMERO_PLACA, RO.PLACA_VEICULO), "
     "RO.POLYLINE_ROTEIRIZADOR, "
     "P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL, LE.LATITUDE, LE.LONGITUDE, "
-    "C.LATITUDE, C.LONGITUDE "
+    "C.LATITUDE, C.LONGITUDE, C.NOME_FANTAZIA, "
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO ELSE LE.ENDERECO END, "
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.NUMERO ELSE LE.NUMERO END, "
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END, "
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE LE.CIDADE END, "
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE LE.UF END "
     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO R "
     "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
     "JOIN KORVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
@@ -95,6 +101,21 @@ QVector<mapa::PontoGeografico> decodificarPolyline(const QString& desenho, qsize
     return pontos;
 }
 
+QString enderecoEmUmaLinha(const QString& rua, const QString& numero, const QString& bairro,
+                           const QString& cidade, const QString& uf) {
+    QStringList partes;
+    QString logradouro = rua.trimmed();
+    if (!numero.trimmed().isEmpty())
+        logradouro += (logradouro.isEmpty() ? "" : ", ") + numero.trimmed();
+    QString lugar = cidade.trimmed();
+    if (!uf.trimmed().isEmpty())
+        lugar += (lugar.isEmpty() ? "" : "/") + uf.trimmed();
+    for (const QString& parte : {logradouro, bairro.trimmed(), lugar})
+        if (!parte.isEmpty())
+            partes << parte;
+    return partes.join(" - ");
+}
+
 std::optional<double> coordenada(const QString& texto, double limite) {
     bool ok = false;
     const double valor = QString(texto).trimmed().replace(',', '.').toDouble(&ok);
@@ -112,8 +133,16 @@ QVector<mapa::MapaRomaneio> lerMapasRetorno(qint64 idRetorno) {
         if (mapas.isEmpty() || mapas.back().romaneio != romaneio)
             mapas.append(
                 {romaneio, q.value(1).toString(), {}, decodificarPolyline(q.value(2).toString())});
-        mapa::ParadaMapa parada{q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toString(),
-                                local(q.value(6).toString(), q.value(7).toString())};
+        mapa::ParadaMapa parada{q.value(3).toInt(),
+                                q.value(4).toLongLong(),
+                                q.value(5).toString(),
+                                local(q.value(6).toString(), q.value(7).toString()),
+                                q.value(10).toString().trimmed(),
+                                enderecoEmUmaLinha(q.value(11).toString(), q.value(12).toString(),
+                                                   q.value(13).toString(), q.value(14).toString(),
+                                                   q.value(15).toString())};
+        if (parada.nomeCurto.isEmpty())
+            parada.nomeCurto = parada.cliente;
         if (!parada.local)
             parada.local = local(q.value(8).toString(), q.value(9).toString());
         mapas.back().paradas.append(parada);

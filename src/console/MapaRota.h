@@ -22,6 +22,10 @@ QVector<mapa::PontoGeografico> decodificarPolyline(const QString& desenho,
 // number, or outside the earth's range for its kind.
 std::optional<double> coordenada(const QString& texto, double limite);
 
+// An address on one line: "street, number - district - city/UF", the empty parts left out.
+QString enderecoEmUmaLinha(const QString& rua, const QString& numero, const QString& bairro,
+                           const QString& cidade, const QString& uf);
+
 // The maps of every manifest of the record, by manifest number; one statement.
 QVector<mapa::MapaRomaneio> lerMapasRetorno(qint64 idRetorno);
 

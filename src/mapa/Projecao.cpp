@@ -3,6 +3,7 @@
 #include "shell/Textos.h"
 
 #include <QLocale>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,43 +12,65 @@ namespace mapa {
 
 namespace {
 
-constexpr double kMetrosPorGrau = 111320; // along a meridian
-constexpr double kMenorExtensao = 0.002;  // degrees: a single stop still gets a scale
+constexpr double kRaioTerra = 6378137; // the sphere of Web Mercator, in metres
+constexpr double kLatitudeLimite = 85.05112878;
 
-} // namespace
-
-Projecao::Projecao(const mapa::MapaRomaneio& mapa, const QRectF& area) {
+QVector<mapa::PontoGeografico> pontosDoMapa(const mapa::MapaRomaneio& mapa) {
     QVector<mapa::PontoGeografico> pontos = mapa.trajeto;
     for (const mapa::ParadaMapa& parada : mapa.paradas)
         if (parada.local)
             pontos.append(*parada.local);
+    return pontos;
+}
+
+} // namespace
+
+QPointF pixelDoMundo(const mapa::PontoGeografico& local, int zoom) {
+    const double mundo = kLadoTile * std::ldexp(1.0, zoom);
+    const double latitude =
+        std::clamp(local.latitude, -kLatitudeLimite, kLatitudeLimite) * std::numbers::pi / 180;
+    const double x = (local.longitude + 180) / 360 * mundo;
+    const double y =
+        (1 - std::log(std::tan(latitude) + 1 / std::cos(latitude)) / std::numbers::pi) / 2 * mundo;
+    return {x, y};
+}
+
+Projecao::Projecao(const mapa::MapaRomaneio& mapa, const QRectF& area) {
+    const QVector<mapa::PontoGeografico> pontos = pontosDoMapa(mapa);
     if (pontos.isEmpty())
         return;
     temPontos_ = true;
-    double sul = pontos.front().latitude, leste = pontos.front().longitude;
-    norte_ = sul;
-    oeste_ = leste;
+    double sul = pontos.front().latitude, norte = sul;
+    double oeste = pontos.front().longitude, leste = oeste;
     for (const mapa::PontoGeografico& p : pontos) {
         sul = std::min(sul, p.latitude);
-        norte_ = std::max(norte_, p.latitude);
-        oeste_ = std::min(oeste_, p.longitude);
+        norte = std::max(norte, p.latitude);
+        oeste = std::min(oeste, p.longitude);
         leste = std::max(leste, p.longitude);
     }
-    cosseno_ = std::cos((sul + norte_) / 2 * std::numbers::pi / 180);
-    const double largura = std::max((leste - oeste_) * cosseno_, kMenorExtensao);
-    const double altura = std::max(norte_ - sul, kMenorExtensao);
-    pixelsPorGrau_ = std::min(area.width() / largura, area.height() / altura);
-    origem_ = QPointF(area.center().x() - (leste - oeste_) * cosseno_ * pixelsPorGrau_ / 2,
-                      area.center().y() - (norte_ - sul) * pixelsPorGrau_ / 2);
+    // The largest zoom at which the box of every point fits the area.
+    zoom_ = kZoomMaximo;
+    for (; zoom_ > 0; --zoom_) {
+        const QPointF noroeste = pixelDoMundo({norte, oeste}, zoom_);
+        const QPointF sudeste = pixelDoMundo({sul, leste}, zoom_);
+        if (sudeste.x() - noroeste.x() <= area.width() &&
+            sudeste.y() - noroeste.y() <= area.height())
+            break;
+    }
+    latitudeCentral_ = (sul + norte) / 2;
+    const QPointF centro =
+        (pixelDoMundo({norte, oeste}, zoom_) + pixelDoMundo({sul, leste}, zoom_)) / 2;
+    origem_ = centro - area.center();
 }
 
 QPointF Projecao::ponto(const mapa::PontoGeografico& local) const {
-    return origem_ + QPointF((local.longitude - oeste_) * cosseno_ * pixelsPorGrau_,
-                             (norte_ - local.latitude) * pixelsPorGrau_);
+    return pixelDoMundo(local, zoom_) - origem_;
 }
 
 Escala Projecao::escala(double maximoPixels) const {
-    const double metrosPorPixel = kMetrosPorGrau / pixelsPorGrau_;
+    const double metrosPorPixel = 2 * std::numbers::pi * kRaioTerra *
+                                  std::cos(latitudeCentral_ * std::numbers::pi / 180) /
+                                  (kLadoTile * std::ldexp(1.0, zoom_));
     const double maximoMetros = std::max(maximoPixels * metrosPorPixel, 1.0);
     const double potencia = std::pow(10.0, std::floor(std::log10(maximoMetros)));
     double metros = potencia;

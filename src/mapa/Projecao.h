@@ -14,14 +14,23 @@ struct Escala {
     QString texto;
 };
 
-// Places a manifest's coordinates in a rectangle: an equirectangular projection around the
-// middle latitude (a degree of longitude shrinks with its cosine), north up, the stops and the
-// route fitted with the same scale on both axes and centred.
+// The zooms a map is drawn at: those of the tile servers' XYZ scheme (256-pixel tiles, the whole
+// world one tile at zoom 0).
+inline constexpr int kZoomMaximo = 17;
+inline constexpr int kLadoTile = 256;
+
+// Places a manifest's coordinates in a rectangle: the Web Mercator projection of the tile
+// servers at the largest whole zoom that holds the stops and the route, north up, centred.
+// A point's place on the drawing is its pixel of the world at that zoom less the world pixel of
+// the drawing's origin, so the tiles of the zoom lie under the stops.
 class Projecao {
   public:
     Projecao(const mapa::MapaRomaneio& mapa, const QRectF& area);
 
     bool vazia() const { return !temPontos_; } // nothing with coordinates to place
+    int zoom() const { return zoom_; }
+    // The pixel of the world at the zoom that lies at the drawing's (0, 0).
+    QPointF origem() const { return origem_; }
     QPointF ponto(const mapa::PontoGeografico& local) const;
     // A bar of a round length (1, 2 or 5 times a power of ten metres) no longer than the
     // given pixels.
@@ -29,11 +38,12 @@ class Projecao {
 
   private:
     bool temPontos_ = false;
-    double oeste_ = 0;
-    double norte_ = 0;
-    double cosseno_ = 1;
-    double pixelsPorGrau_ = 1;
+    int zoom_ = 0;
+    double latitudeCentral_ = 0;
     QPointF origem_;
 };
+
+// The pixel of the world at a zoom (x eastwards from 180° W, y southwards from 85.05° N).
+QPointF pixelDoMundo(const mapa::PontoGeografico& local, int zoom);
 
 } // namespace mapa

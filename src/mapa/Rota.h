@@ -19,6 +19,8 @@ struct ParadaMapa {
     qint64 pedido = 0;
     QString cliente;
     std::optional<PontoGeografico> local; // delivery place's, else the client's
+    QString nomeCurto = {};               // the client's trade name, else its name
+    QString endereco = {};                // where the stop is, on one line
 };
 
 struct MapaRomaneio {

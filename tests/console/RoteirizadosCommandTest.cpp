@@ -1,12 +1,14 @@
 #include "RoteirizadosFixture.h"
 
 #include "db/Query.h"
+#include "peers/FakeTiles.h"
 #include "support/Roteirizacao.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -158,4 +160,74 @@ TEST_P(RoteirizadosCommandTest, DrawsTheMapOfEveryManifest) {
     const auto txt = executar({"roteirizados", "--mapa", "1", "--saida", pasta.filePath("r.txt")});
     EXPECT_EQ(txt.codigo, 1);
     EXPECT_THAT(txt.erro.toStdString(), ::testing::HasSubstr(".svg ou .png"));
+}
+
+namespace {
+
+QString textoDoPdf(const QString& pdf) {
+    QProcess leitor;
+    leitor.start("pdftotext", {"-layout", pdf, "-"});
+    if (!leitor.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(leitor.readAllStandardOutput());
+}
+
+} // namespace
+
+// The driver's sheets of the record (or of one manifest) over the tiles of the settings'
+// server, kept in the cache of the run's user; the command prints each sheet's totals.
+TEST_P(RoteirizadosCommandTest, WritesTheDriversSheetOfEachManifest) {
+    rotaDeDoisRomaneios();
+    item(2, {{"QUANTIDADE", 4}});
+    peers::FakeTiles tiles;
+    const QByteArray cacheAntes = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(pasta.filePath("cache")));
+    const QByteArray configuracao = "[Mapa]\nTiles=" + QByteArray::fromStdString(tiles.modelo()) +
+                                    "\nAtribuicao=Tiles de teste\n";
+    const QString pdf = pasta.filePath("folha.pdf");
+    const auto r = testsupport::executarRoteirizacao(
+        {"--db", url(), "--empresa", "1", "roteirizados", "--folha", "1", "--saida", pdf},
+        configuracao);
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_THAT(r.linhas(), ElementsAre("Romaneio 100\t2 paradas\t2 pedidos\t10.00 kg\t4 volumes",
+                                        "Romaneio 101\t1 paradas\t1 pedidos\t0.00 kg\t0 volumes",
+                                        QDir::toNativeSeparators(pdf)));
+    QString texto = textoDoPdf(pdf);
+    for (const char* esperado :
+         {"Folha do motorista - Romaneio 100", "Folha do motorista - Romaneio 101", "CLIENTE 10",
+          "CLIENTE 11", "(19) 3232-1000", "Tiles de teste",
+          "Total: 2 paradas, 2 pedidos, 10,00 kg, 4 volumes"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_GT(tiles.requestCount(), 0u);
+    EXPECT_FALSE(QDir(pasta.filePath("cache")).isEmpty());
+
+    const auto um =
+        testsupport::executarRoteirizacao({"--db", url(), "--empresa", "1", "roteirizados",
+                                           "--folha", "1", "--romaneio", "101", "--saida", pdf},
+                                          configuracao);
+    ASSERT_EQ(um.codigo, 0) << um.erro.toStdString();
+    texto = textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains("Romaneio 101"));
+    EXPECT_FALSE(texto.contains("Romaneio 100"));
+
+    // A server that fails: the sheet is printed, its map without tiles says why.
+    tiles.setRule([](const peers::RecordedRequest&) { return peers::ScriptedAnswer{500, "x"}; });
+    const auto semFundo = testsupport::executarRoteirizacao(
+        {"--db", url(), "--empresa", "1", "roteirizados", "--folha", "1", "--saida", pdf},
+        "[Mapa]\nTiles=" + QByteArray::fromStdString(tiles.baseUrl()) +
+            "/outros/{z}/{x}/{y}.png\n");
+    ASSERT_EQ(semFundo.codigo, 0) << semFundo.erro.toStdString();
+    EXPECT_TRUE(textoDoPdf(pdf).contains("Mapa sem fundo: o servidor de mapas"));
+    qputenv("XDG_CACHE_HOME", cacheAntes);
+
+    for (const QStringList& errado :
+         {QStringList{"--folha", "1", "--romaneio", "999", "--saida", pdf},
+          QStringList{"--folha", "1", "--romaneio", "x", "--saida", pdf},
+          QStringList{"--detalhes", "1", "--romaneio", "100"},
+          QStringList{"--folha", "9", "--saida", pdf}}) {
+        SCOPED_TRACE(errado.join(' ').toStdString());
+        const auto falha = executar(QStringList{"roteirizados"} + errado);
+        EXPECT_EQ(falha.codigo, 1);
+        EXPECT_FALSE(falha.erro.isEmpty());
+    }
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,38 @@ TEST_P(RoteirizadosJanelaTest, DetailsShowManifestsTheirOrdersAndTheMap) {
         EXPECT_EQ(idRavex, layout == 4);
         EXPECT_THAT(erros, ::testing::IsEmpty());
     }
+}
+
+// "Imprimir folha" opens the print preview of the selected manifest's driver's sheet; the map
+// beside the grids says in its line why it has no tiles (no server in the settings); a map
+// without any stop placed asks for none.
+TEST_P(RoteirizadosJanelaTest, PrintsTheDriversSheetOfTheSelectedManifest) {
+    rotaDeDoisRomaneios();
+    abrirNaAba();
+    QString titulo, aviso;
+    bool aberta = false;
+    pessoa.onModal = [&](QObject* w) {
+        auto* detalhes = qobject_cast<QWidget*>(w);
+        detalhes->show();
+        auto* mapa = parte<MapaRotaWidget>(*w, "mapaRota");
+        EXPECT_TRUE(QTest::qWaitFor([mapa] { return !mapa->fundo().aviso.isEmpty(); }, 3000));
+        aviso = mapa->fundo().aviso;
+        parte<widgets::DataGrid>(*w, "cxGridPedidos")->setCurrentRow(1);
+        QTest::mouseClick(parte<QToolButton>(*w, "btnImprimirFolha"), Qt::LeftButton);
+        auto* previa = w->findChild<QPrintPreviewDialog*>("previaFolha");
+        if (previa) {
+            aberta = previa->isVisible();
+            titulo = previa->windowTitle();
+            previa->close();
+        }
+        detalhes->hide();
+        return 0;
+    };
+    clicar("btnDetalhesRota");
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(titulo, "Folha do motorista - Romaneio 101");
+    EXPECT_EQ(aviso, "Mapa sem fundo: [Mapa] Tiles não está nas configurações.");
+    EXPECT_THAT(erros, ::testing::IsEmpty());
 }
 
 #include "RoteirizadosJanelaTest.moc"

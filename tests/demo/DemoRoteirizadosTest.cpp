@@ -1,6 +1,7 @@
 #include "support/FakeInteracao.h"
 #include "support/TestDatabase.h"
 
+#include "console/FolhaRomaneio.h"
 #include "console/MapaRota.h"
 #include "console/Roteirizados.h"
 #include "db/Query.h"
@@ -34,10 +35,25 @@ TEST_P(DemoRoteirizadosTest, PathfindAndRoadnetRoutesCanBeMappedAndUndone) {
 
     const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(pathfind[0]);
     ASSERT_EQ(mapas.size(), 2);
-    EXPECT_FALSE(mapas[0].trajeto.isEmpty());
     EXPECT_EQ(mapas[0].paradas.size(), 3);
-    EXPECT_TRUE(mapas[0].paradas[0].local.has_value());
     EXPECT_EQ(console::lerMapasRetorno(roadnet[0]).size(), 2);
+    // Every route delivers within greater Cuiabá, every stop has its place and an address, and
+    // every manifest its drawing, driver and carrier.
+    for (qint64 id : pathfind + roadnet)
+        for (const mapa::MapaRomaneio& mapa : console::lerMapasRetorno(id)) {
+            SCOPED_TRACE(mapa.romaneio);
+            EXPECT_FALSE(mapa.trajeto.isEmpty());
+            for (const mapa::ParadaMapa& parada : mapa.paradas) {
+                ASSERT_TRUE(parada.local.has_value());
+                EXPECT_NEAR(parada.local->latitude, -15.61, 0.06);
+                EXPECT_NEAR(parada.local->longitude, -56.10, 0.06);
+                EXPECT_FALSE(parada.endereco.isEmpty());
+            }
+        }
+    for (const mapa::FolhaRomaneio& folha : console::lerFolhasRetorno(pathfind[0])) {
+        EXPECT_FALSE(folha.motorista.isEmpty());
+        EXPECT_FALSE(folha.transportadora.isEmpty());
+    }
 
     testsupport::FakeInteracao pessoa;
     pessoa.answers.enqueue(true);

@@ -1,19 +1,26 @@
 #include "console/ui/U_RoteirizadosDetalhes.h"
 
+#include "console/FolhaRomaneio.h"
 #include "console/Roteirizados.h"
 #include "console/ui/ControlesConsole.h"
 #include "console/ui/MapaRotaWidget.h"
 #include "db/Dataset.h"
 #include "historico/ui/AcaoHistorico.h"
+#include "mapa/Folha.h"
 #include "shell/Guard.h"
 #include "shell/Textos.h"
 #include "widgets/DataGrid.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 using widgets::GridColumn;
 
@@ -65,6 +72,8 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
         grid->setColumnsFitToWidth(true);
     mapaRota = new MapaRotaWidget(this);
     mapaRota->setObjectName("mapaRota");
+    btnImprimirFolha = console::ui::botao(this, "btnImprimirFolha", "Imprimir folha",
+                                          "Folha do motorista do romaneio selecionado");
 
     auto* grades = new QSplitter(Qt::Vertical);
     grades->addWidget(cxGridPedidos);
@@ -80,12 +89,17 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget* parent) : TF_Single_Fo
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 1);
     divisao->setSizes({1, 1}); // whatever the panes' own sizes ask for
-    conteudo()->addWidget(lblRetorno);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lblRetorno, 1);
+    topo->addWidget(btnImprimirFolha);
+    conteudo()->addLayout(topo);
     conteudo()->addWidget(divisao, 1);
     connect(cxGridPedidos, &widgets::DataGrid::currentRowChanged, this,
             shell::guard(this, &TF_RoteirizadosDetalhes::romaneioSelecionado));
     connect(historico::ui::acaoHistoricoPedido(cxGridPedidosLevel2), &QAction::triggered, this,
             shell::guard(this, &TF_RoteirizadosDetalhes::cxGridPedidosLevel2HistoricoClick));
+    connect(btnImprimirFolha, &QToolButton::clicked, this,
+            shell::guard(this, &TF_RoteirizadosDetalhes::btnImprimirFolhaClick));
     FormCreate();
 }
 
@@ -96,6 +110,7 @@ void TF_RoteirizadosDetalhes::cxGridPedidosLevel2HistoricoClick() {
 void TF_RoteirizadosDetalhes::FormShow() {
     TF_Single_Form5::FormShow();
     const qint64 id = dsrRetorno ? dsrRetorno->field("ID_RETORNO_ROTEIRIZADOR").toLongLong() : 0;
+    idRetorno_ = id;
     lblRetorno->setText(shell::tr("Retorno: ") + QString::number(id));
     console::abrirPedidosRetorno(*qryPedidos, id);
     console::abrirRomaneiosRetorno(*qryRomaneios, id);
@@ -117,4 +132,29 @@ void TF_RoteirizadosDetalhes::romaneioSelecionado() {
         if (romaneio.isValid() && m.romaneio == romaneio.toLongLong())
             mapa = &m;
     mapaRota->mostrar(mapa);
+    btnImprimirFolha->setEnabled(mapa != nullptr);
+}
+
+void TF_RoteirizadosDetalhes::btnImprimirFolhaClick() {
+    const int row = cxGridPedidos->currentRow();
+    if (row < 0)
+        return;
+    const qint64 romaneio = qryRomaneios->value(row, "SEQUENCIAL_ROMANEIO").toLongLong();
+    const QVector<mapa::FolhaRomaneio> folhas = console::lerFolhasRetorno(idRetorno_, romaneio);
+    if (folhas.isEmpty())
+        return;
+    auto impressora = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    impressora->setPageLayout(mapa::paginaDaFolha());
+    auto* previa = new QPrintPreviewDialog(impressora.get(), this);
+    previa->setObjectName("previaFolha");
+    previa->setWindowTitle(shell::tr("Folha do motorista - Romaneio %1").arg(romaneio));
+    previa->setAttribute(Qt::WA_DeleteOnClose);
+    const mapa::ServidorTiles servidor = mapa::servidorConfigurado();
+    // The preview repaints on every zoom: its tiles come from the cache, asked here once.
+    mapa::carregarTilesDasFolhas(folhas, servidor, impressora->pageLayout());
+    connect(previa, &QPrintPreviewDialog::paintRequested, previa,
+            [folhas, servidor, impressora](QPrinter* destino) {
+                mapa::imprimirFolhas(*destino, folhas, servidor);
+            });
+    previa->showMaximized();
 }

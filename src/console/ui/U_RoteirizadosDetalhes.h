@@ -5,6 +5,7 @@
 
 class MapaRotaWidget;
 class QLabel;
+class QToolButton;
 namespace db {
 class Dataset;
 }
@@ -14,7 +15,8 @@ class DataGrid;
 
 // The manifests and orders of one returned-route record ("Pedidos Detalhes"), created once by
 // the console and shown for the record that is current in its list: the manifests above, the
-// orders of the selected manifest below, and the map of that manifest beside them.
+// orders of the selected manifest below, and the map of that manifest beside them; "Imprimir
+// folha" previews and prints the driver's sheet of the selected manifest.
 class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     Q_OBJECT
   public:
@@ -31,6 +33,11 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
   protected:
     void FormShow() override;
 
+  private slots:
+    // The driver's sheet of the selected manifest in the print preview, printed through the
+    // platform's print dialog.
+    void btnImprimirFolhaClick();
+
   private:
     QLabel* lblRetorno = nullptr;
     db::Dataset* qryRomaneios = nullptr;
@@ -39,6 +46,8 @@ class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     widgets::DataGrid* cxGridPedidos = nullptr;
     widgets::DataGrid* cxGridPedidosLevel2 = nullptr;
     MapaRotaWidget* mapaRota = nullptr;
+    QToolButton* btnImprimirFolha = nullptr;
+    qint64 idRetorno_ = 0;
     QVector<mapa::MapaRomaneio> mapas_;
 
     void romaneioSelecionado();
