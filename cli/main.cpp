@@ -3,6 +3,7 @@
 #include "Ajuda.h"
 #include "Arguments.h"
 #include "Command.h"
+#include "Manual.h"
 #include "TerminalInteracao.h"
 #include "console/EmpresaPermitida.h"
 #include "db/Connection.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -47,6 +49,60 @@ std::optional<int> empresaPedida(const cli::Arguments& a) {
     return found->second.toInt();
 }
 
+// "--espera": the seconds a job waits for another run of it to end; none without it.
+std::chrono::milliseconds esperaPedida(const cli::Arguments& a) {
+    const auto found = a.options.find("espera");
+    if (found == a.options.end())
+        return {};
+    static const QRegularExpression segundos("^[0-9]{1,5}$");
+    if (!segundos.match(found->second).hasMatch())
+        throw shell::Erro("Tempo inválido em --espera: " + found->second +
+                          " (segundos, de 0 a 99999).");
+    return std::chrono::seconds(found->second.toInt());
+}
+
+// Whether the job's summary is asked for (--formato json, the only format of a summary).
+bool resumoPedido(const cli::Command& command, const cli::Arguments& a) {
+    const auto found = a.options.find("formato");
+    if (!command.tarefa || found == a.options.end())
+        return false;
+    if (found->second != "json")
+        throw shell::Erro("Formato inválido em --formato: " + found->second + " (use json).");
+    return true;
+}
+
+// The command, holding its job's lock for the session's company while it runs.
+int executar(const cli::Command& command, cli::Context& context, std::chrono::milliseconds espera) {
+    std::optional<shell::TravaExecucao> trava;
+    if (command.tarefa)
+        trava.emplace(*command.tarefa, cli::Context::empresa(), espera);
+    return command.run(context);
+}
+
+// The command with its summary: the command's lines go to stderr, the object alone to stdout,
+// also when the run failed (its failure is in the object).
+int executarComResumo(const cli::Command& command, cli::Context& context,
+                      std::chrono::milliseconds espera, QTextStream& out) {
+    int status = 1;
+    try {
+        status = executar(command, context, espera);
+    } catch (const std::exception& e) {
+        if (dynamic_cast<const shell::ExecucaoEmAndamento*>(&e))
+            status = cli::kSaidaEmAndamento;
+        context.resumo.falhas << QString::fromUtf8(e.what());
+        context.err << "erro: " << context.resumo.falhas.last() << Qt::endl;
+    }
+    int empresa = 0;
+    try {
+        empresa = cli::Context::empresa();
+    } catch (const std::exception&) {
+    }
+    out << QJsonDocument(context.resumo.json(command.name, empresa, status))
+               .toJson(QJsonDocument::Compact)
+        << Qt::endl;
+    return status;
+}
+
 void connect(const cli::Arguments& a, std::optional<int> empresa) {
     db::Connection::setOpenHook(
         [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
@@ -63,24 +119,38 @@ void connect(const cli::Arguments& a, std::optional<int> empresa) {
 int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
     if (raw.isEmpty()) {
         cli::imprimirAjuda(err);
-        return 2;
+        return cli::kSaidaUso;
     }
     const cli::Arguments a = cli::parseArguments(raw);
     shell::TDataModule_Library dataModule(QCoreApplication::applicationDirPath());
     dataModule.setIdioma(idiomaPedido(a));
+    if (!dataModule.traducoesNaoEncontradas().isEmpty())
+        throw shell::Erro("Traduções não encontradas: procuradas em " +
+                          dataModule.traducoesNaoEncontradas().join(", "));
+    if (a.options.count("manual")) {
+        cli::imprimirManual(out);
+        return 0;
+    }
+    if (a.options.count("completar-bash")) {
+        cli::imprimirCompletacaoBash(out);
+        return 0;
+    }
     if (a.options.count("help")) {
         cli::imprimirAjuda(out, a.command);
         return 0;
     }
     const std::optional<int> empresa = empresaPedida(a);
     const auto found = cli::commands().find(a.command);
-    cli::TerminalInteracao port(out, err, a.options.count("sim") > 0);
+    const std::chrono::milliseconds espera = esperaPedida(a);
+    const bool resumo = resumoPedido(found->second, a);
+    cli::TerminalInteracao port(resumo ? err : out, err, a.options.count("sim") > 0);
     if (a.options.count("arquivo"))
         port.setArquivo(a.options.at("arquivo"));
     shell::setInteracao(&port);
     connect(a, empresa);
-    cli::Context context{a.options, a.words, out, err};
-    const int rc = found->second.run(context);
+    cli::Context context{a.options, a.words, resumo ? err : out, err};
+    const int rc = resumo ? executarComResumo(found->second, context, espera, out)
+                          : executar(found->second, context, espera);
     shell::setInteracao(nullptr);
     return rc;
 }
@@ -106,6 +176,9 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     try {
         return run(app->arguments().mid(1), out, err);
+    } catch (const shell::ExecucaoEmAndamento& e) {
+        err << "erro: " << e.text() << Qt::endl;
+        return cli::kSaidaEmAndamento;
     } catch (const std::exception& e) {
         err << "erro: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;
