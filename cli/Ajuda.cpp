@@ -37,7 +37,7 @@ const std::vector<TextoDocumentado>& opcoesGerais() {
                                               "dado, com um exemplo")},
         {"--espera SEGUNDOS",
          QT_TRANSLATE_NOOP("korva", "exportar, importar, monitoramento: quanto esperar por outra "
-                                    "execução do mesmo comando para a mesma empresa (padrão 0)")},
+                                    "execução do mesmo comando para a mesma empresa (padrão 600)")},
         {"--formato json",
          QT_TRANSLATE_NOOP("korva", "exportar, importar, monitoramento: um objeto JSON com o "
                                     "resumo da execução na saída padrão")},

@@ -61,13 +61,13 @@ void configuracoes(QTextStream& out) {
 
 void imprimirManual(QTextStream& out) {
     out << ".TH ROTEIRIZACAO 1 \"\" \"roteirizacao\" \"" << roff(shell::tr("Manual do usuário"))
-        << "\"\n";
+        << "\"\n.nh\n.ad l\n"; // commands and examples are not hyphenated
     secao(out, "Nome");
     out << "roteirizacao \\- "
         << roff(shell::tr("as operações do plug-in de roteirização sem janelas")) << '\n';
     secao(out, "Sinopse");
     out << ".B " << roff(linhaDeUso()) << '\n';
-    out << ".br\n.B " << roff("roteirizacao [COMANDO] --help") << '\n';
+    out << ".br\n.B " << roff(shell::tr("roteirizacao [COMANDO] --help")) << '\n';
     comandos(out);
     secao(out, "Opções");
     for (const TextoDocumentado& opcao : opcoesGerais())

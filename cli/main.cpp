@@ -49,11 +49,12 @@ std::optional<int> empresaPedida(const cli::Arguments& a) {
     return found->second.toInt();
 }
 
-// "--espera": the seconds a job waits for another run of it to end; none without it.
+// "--espera": the seconds a job waits for another run of it to end; ten minutes without it, so
+// that two runs started by hand take turns as the export's turn made them before.
 std::chrono::milliseconds esperaPedida(const cli::Arguments& a) {
     const auto found = a.options.find("espera");
     if (found == a.options.end())
-        return {};
+        return std::chrono::minutes(10);
     static const QRegularExpression segundos("^[0-9]{1,5}$");
     if (!segundos.match(found->second).hasMatch())
         throw shell::Erro("Tempo inválido em --espera: " + found->second +

@@ -22,7 +22,9 @@ endif()
 
 # The manual pages and the completion are written by the built command line from its table of
 # commands, in each interface language.
+# (A sanitizer build's program runs with leaks unreported, as its tests do.)
 set(KORVA_MAN_DIR ${CMAKE_BINARY_DIR}/man)
+set(KORVA_RUN_CLI ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:roteirizacao_cli>)
 set(KORVA_GENERATED)
 foreach(lang 1 2 3)
   set(dir ${KORVA_MAN_DIR}/pt/man1)
@@ -33,7 +35,7 @@ foreach(lang 1 2 3)
   endif()
   add_custom_command(OUTPUT ${dir}/roteirizacao.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND roteirizacao_cli --manual --language ${lang} > ${dir}/roteirizacao.1
+    COMMAND ${KORVA_RUN_CLI} --manual --language ${lang} > ${dir}/roteirizacao.1
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/docs/man/korva-host.1 ${dir}/korva-host.1
     DEPENDS roteirizacao_cli ${QM_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/docs/man/korva-host.1
     COMMENT "Writing the manual pages (language ${lang})")
@@ -41,7 +43,7 @@ foreach(lang 1 2 3)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/completion/roteirizacao
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/completion
-  COMMAND roteirizacao_cli --completar-bash > ${CMAKE_BINARY_DIR}/completion/roteirizacao
+  COMMAND ${KORVA_RUN_CLI} --completar-bash > ${CMAKE_BINARY_DIR}/completion/roteirizacao
   DEPENDS roteirizacao_cli
   COMMENT "Writing the bash completion")
 add_custom_target(manual ALL DEPENDS ${KORVA_GENERATED} ${CMAKE_BINARY_DIR}/completion/roteirizacao)
@@ -64,7 +66,8 @@ install(FILES README.md docs/command-line.md docs/settings.md docs/operation.md
         DESTINATION ${KORVA_INSTALL_DOCDIR})
 
 # The Debian package: installed into /usr, its run-time dependencies the distribution's package
-# names of the shared libraries the programs and the plug-in link (dpkg-shlibdeps).
+# names of the shared libraries the programs and the plug-in link (dpkg-shlibdeps) and of Qt's
+# database drivers.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME roteirizacao)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -73,6 +76,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Routing integration plug-in of the ERP, i
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's database drivers are plug-ins that no program links: declared by hand.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

@@ -92,8 +92,8 @@
         <translation>shows the usage of every command, or of the given one, with an example</translation>
     </message>
     <message>
-        <source>exportar, importar, monitoramento: quanto esperar por outra execução do mesmo comando para a mesma empresa (padrão 0)</source>
-        <translation>exportar, importar, monitoramento: how long to wait for another run of the same command for the same company (default 0)</translation>
+        <source>exportar, importar, monitoramento: quanto esperar por outra execução do mesmo comando para a mesma empresa (padrão 600)</source>
+        <translation>exportar, importar, monitoramento: how long to wait for another run of the same command for the same company (default 600)</translation>
     </message>
     <message>
         <source>exportar, importar, monitoramento: um objeto JSON com o resumo da execução na saída padrão</source>
@@ -182,6 +182,10 @@
     <message>
         <source>O arquivo de configurações é o indicado por ROTEIRIZACAO_CONFIG, ou /etc/roteirizacao/roteirizacao.ini (etc/roteirizacao/ abaixo de outro prefixo de instalação). Cada valor é lido só pela operação que o usa; uma chave desconhecida ou um valor mal formado é recusado com o arquivo, a linha e a chave.</source>
         <translation>The settings file is the one named by ROTEIRIZACAO_CONFIG, or /etc/roteirizacao/roteirizacao.ini (etc/roteirizacao/ below another install prefix). Each value is read only by the operation that uses it; an unknown key or a malformed value is refused with the file, the line and the key.</translation>
+    </message>
+    <message>
+        <source>roteirizacao [COMANDO] --help</source>
+        <translation>roteirizacao [COMMAND] --help</translation>
     </message>
 </context>
 </TS>

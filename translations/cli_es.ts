@@ -92,8 +92,8 @@
         <translation>muestra el uso de todos los comandos, o del comando dado, con un ejemplo</translation>
     </message>
     <message>
-        <source>exportar, importar, monitoramento: quanto esperar por outra execução do mesmo comando para a mesma empresa (padrão 0)</source>
-        <translation>exportar, importar, monitoramento: cuánto esperar por otra ejecución del mismo comando para la misma empresa (por defecto 0)</translation>
+        <source>exportar, importar, monitoramento: quanto esperar por outra execução do mesmo comando para a mesma empresa (padrão 600)</source>
+        <translation>exportar, importar, monitoramento: cuánto esperar por otra ejecución del mismo comando para la misma empresa (por defecto 600)</translation>
     </message>
     <message>
         <source>exportar, importar, monitoramento: um objeto JSON com o resumo da execução na saída padrão</source>
@@ -182,6 +182,10 @@
     <message>
         <source>O arquivo de configurações é o indicado por ROTEIRIZACAO_CONFIG, ou /etc/roteirizacao/roteirizacao.ini (etc/roteirizacao/ abaixo de outro prefixo de instalação). Cada valor é lido só pela operação que o usa; uma chave desconhecida ou um valor mal formado é recusado com o arquivo, a linha e a chave.</source>
         <translation>El archivo de configuración es el indicado por ROTEIRIZACAO_CONFIG, o /etc/roteirizacao/roteirizacao.ini (etc/roteirizacao/ bajo otro prefijo de instalación). Cada valor lo lee solo la operación que lo usa; una clave desconocida o un valor mal formado se rechaza con el archivo, la línea y la clave.</translation>
+    </message>
+    <message>
+        <source>roteirizacao [COMANDO] --help</source>
+        <translation>roteirizacao [COMANDO] --help</translation>
     </message>
 </context>
 </TS>

@@ -111,7 +111,8 @@ TEST_P(ImportarCommandTest, ARunOfTheSameJobAndCompanyExitsWhileAnotherHoldsItsL
     {
         const shell::TravaExecucao outra(shell::Tarefa::Importar, 1, {});
         const auto antes = fotografia();
-        for (const QStringList& espera : {QStringList{}, QStringList{"--espera", "1"}}) {
+        for (const QStringList& espera :
+             {QStringList{"--espera", "0"}, QStringList{"--espera", "1"}}) {
             const auto r =
                 executar(QStringList{"--arquivo", resposta, "--formato", "json"} + espera);
             EXPECT_EQ(r.codigo, 4) << r.erro.toStdString();
