@@ -36,8 +36,7 @@ foreach(lang 1 2 3)
   add_custom_command(OUTPUT ${dir}/roteirizacao.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${KORVA_RUN_CLI} --manual --language ${lang} > ${dir}/roteirizacao.1
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/docs/man/korva-host.1 ${dir}/korva-host.1
-    DEPENDS roteirizacao_cli ${QM_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/docs/man/korva-host.1
+    DEPENDS roteirizacao_cli ${QM_FILES}
     COMMENT "Writing the manual pages (language ${lang})")
   list(APPEND KORVA_GENERATED ${dir}/roteirizacao.1)
 endforeach()
@@ -51,10 +50,11 @@ if(TARGET translations)
   add_dependencies(manual translations)
 endif()
 
-install(FILES ${KORVA_MAN_DIR}/pt/man1/roteirizacao.1 ${KORVA_MAN_DIR}/pt/man1/korva-host.1
+# korva-host(1), the development host's, is in Portuguese only (man falls back to it).
+install(FILES ${KORVA_MAN_DIR}/pt/man1/roteirizacao.1 docs/man/korva-host.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 foreach(lang es en)
-  install(FILES ${KORVA_MAN_DIR}/${lang}/man1/roteirizacao.1 ${KORVA_MAN_DIR}/${lang}/man1/korva-host.1
+  install(FILES ${KORVA_MAN_DIR}/${lang}/man1/roteirizacao.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/completion/roteirizacao
