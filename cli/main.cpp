@@ -72,38 +72,6 @@ bool resumoPedido(const cli::Command& command, const cli::Arguments& a) {
     return true;
 }
 
-// The command, holding its job's lock for the session's company while it runs.
-int executar(const cli::Command& command, cli::Context& context, std::chrono::milliseconds espera) {
-    std::optional<shell::TravaExecucao> trava;
-    if (command.tarefa)
-        trava.emplace(*command.tarefa, cli::Context::empresa(), espera);
-    return command.run(context);
-}
-
-// The command with its summary: the command's lines go to stderr, the object alone to stdout,
-// also when the run failed (its failure is in the object).
-int executarComResumo(const cli::Command& command, cli::Context& context,
-                      std::chrono::milliseconds espera, QTextStream& out) {
-    int status = 1;
-    try {
-        status = executar(command, context, espera);
-    } catch (const std::exception& e) {
-        if (dynamic_cast<const shell::ExecucaoEmAndamento*>(&e))
-            status = cli::kSaidaEmAndamento;
-        context.resumo.falhas << QString::fromUtf8(e.what());
-        context.err << "erro: " << context.resumo.falhas.last() << Qt::endl;
-    }
-    int empresa = 0;
-    try {
-        empresa = cli::Context::empresa();
-    } catch (const std::exception&) {
-    }
-    out << QJsonDocument(context.resumo.json(command.name, empresa, status))
-               .toJson(QJsonDocument::Compact)
-        << Qt::endl;
-    return status;
-}
-
 void connect(const cli::Arguments& a, std::optional<int> empresa) {
     db::Connection::setOpenHook(
         [](db::Connection& c) { devdb::installHostPrograms(c.database()); });
@@ -115,6 +83,53 @@ void connect(const cli::Arguments& a, std::optional<int> empresa) {
     connection.connect();
     if (empresa)
         console::exigirEmpresaPermitida(*empresa);
+}
+
+// What a command needs before it runs: the session to open and how long its job may wait.
+struct Preparo {
+    const cli::Arguments& argumentos;
+    std::optional<int> empresa;
+    std::chrono::milliseconds espera;
+};
+
+// The command on its own connection, holding its job's lock for the session's company while
+// it runs.
+int executar(const cli::Command& command, cli::Context& context, const Preparo& preparo) {
+    connect(preparo.argumentos, preparo.empresa);
+    std::optional<shell::TravaExecucao> trava;
+    if (command.tarefa)
+        trava.emplace(*command.tarefa, cli::Context::empresa(), preparo.espera);
+    return command.run(context);
+}
+
+// The company of the summary: --empresa, else the session's when it was opened.
+int empresaDoResumo(const Preparo& preparo) {
+    if (preparo.empresa)
+        return *preparo.empresa;
+    try {
+        return db::Connection::dataBase().isConnected() ? cli::Context::empresa() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The command with its summary: the command's lines go to stderr, the object alone to stdout,
+// also when the run failed, the connection included (its failure is in the object).
+int executarComResumo(const cli::Command& command, cli::Context& context, const Preparo& preparo,
+                      QTextStream& out) {
+    int status = 1;
+    try {
+        status = executar(command, context, preparo);
+    } catch (const std::exception& e) {
+        if (dynamic_cast<const shell::ExecucaoEmAndamento*>(&e))
+            status = cli::kSaidaEmAndamento;
+        context.resumo.falhas << QString::fromUtf8(e.what());
+        context.err << "erro: " << context.resumo.falhas.last() << Qt::endl;
+    }
+    out << QJsonDocument(context.resumo.json(command.name, empresaDoResumo(preparo), status))
+               .toJson(QJsonDocument::Compact)
+        << Qt::endl;
+    return status;
 }
 
 int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
@@ -148,10 +163,10 @@ int run(const QStringList& raw, QTextStream& out, QTextStream& err) {
     if (a.options.count("arquivo"))
         port.setArquivo(a.options.at("arquivo"));
     shell::setInteracao(&port);
-    connect(a, empresa);
     cli::Context context{a.options, a.words, resumo ? err : out, err};
-    const int rc = resumo ? executarComResumo(found->second, context, espera, out)
-                          : executar(found->second, context, espera);
+    const Preparo preparo{a, empresa, espera};
+    const int rc = resumo ? executarComResumo(found->second, context, preparo, out)
+                          : executar(found->second, context, preparo);
     shell::setInteracao(nullptr);
     return rc;
 }

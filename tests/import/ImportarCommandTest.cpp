@@ -145,6 +145,17 @@ TEST_P(ImportarCommandTest, ARunOfTheSameJobAndCompanyExitsWhileAnotherHoldsItsL
         valor("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").toLongLong());
     EXPECT_TRUE(r.erro.contains("Arquivo importado com sucesso!")) << r.erro.toStdString();
 
+    // A database that cannot be opened is a failure of the summary too.
+    const auto semBanco =
+        testsupport::executarRoteirizacao({"--db", "sqlite:/nonexistent/korva.db", "--empresa", "1",
+                                           "importar", "--arquivo", resposta, "--formato", "json"});
+    EXPECT_EQ(semBanco.codigo, 1);
+    const QJsonObject falhou = QJsonDocument::fromJson(semBanco.saida.toUtf8()).object();
+    EXPECT_EQ(falhou["status"].toInt(), 1) << semBanco.saida.toStdString();
+    EXPECT_EQ(falhou["empresa"].toInt(), 1);
+    EXPECT_TRUE(falhou["falhas"].toArray().first().toString().contains("/nonexistent/korva.db"))
+        << semBanco.saida.toStdString();
+
     for (const QStringList& ruim : {QStringList{"--espera", "-1"}, QStringList{"--espera", "x"},
                                     QStringList{"--formato", "csv"}}) {
         const auto recusa = executar(QStringList{"--arquivo", resposta} + ruim);
