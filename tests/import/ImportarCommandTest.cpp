@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QThread>
+#include <optional>
 
 // roteirizacao importar, run as a separate program on the test's database.
 class ImportarCommandTest : public ImportFixture {
@@ -144,6 +146,18 @@ TEST_P(ImportarCommandTest, ARunOfTheSameJobAndCompanyExitsWhileAnotherHoldsItsL
         resumo["retorno"].toInteger(),
         valor("SELECT ID_RETORNO_ROTEIRIZADOR FROM KORVA_VEN.RETORNO_ROTEIRIZADOR").toLongLong());
     EXPECT_TRUE(r.erro.contains("Arquivo importado com sucesso!")) << r.erro.toStdString();
+
+    // A run that waits goes on once the other run lets go of the lock.
+    std::optional<testsupport::RoteirizacaoEmCurso> esperando;
+    {
+        const shell::TravaExecucao outra(shell::Tarefa::Importar, 1, {});
+        esperando.emplace(QStringList{"--db", url(), "--empresa", "1", "importar", "--arquivo",
+                                      resposta, "--espera", "60"});
+        QThread::msleep(500);
+    }
+    const auto depois = esperando->concluir();
+    EXPECT_EQ(depois.codigo, 1) << depois.erro.toStdString(); // the same orders: inconsistencies
+    EXPECT_FALSE(depois.erro.contains("em andamento")) << depois.erro.toStdString();
 
     // A database that cannot be opened is a failure of the summary too.
     const auto semBanco =
