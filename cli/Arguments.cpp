@@ -12,9 +12,9 @@ namespace {
 
 // Options of every command: name and whether it takes a value.
 const std::map<QString, bool>& globalOptions() {
-    static const std::map<QString, bool> options{{"db", true},    {"empresa", true},
-                                                 {"sim", false},  {"arquivo", true},
-                                                 {"help", false}, {"language", true}};
+    static const std::map<QString, bool> options{
+        {"db", true},    {"empresa", true},  {"sim", false},    {"arquivo", true},
+        {"help", false}, {"language", true}, {"manual", false}, {"completar-bash", false}};
     return options;
 }
 
@@ -107,7 +107,7 @@ Arguments parseArguments(const QStringList& raw) {
             throw shell::Erro("A opção " + word + " precisa de um valor.");
         a.options[name] = raw[++i];
     }
-    if (a.options.count("help"))
+    if (a.options.count("help") || a.options.count("manual") || a.options.count("completar-bash"))
         return a; // the help needs no database and takes any command's name
     checkBelongsTo(a);
     if (a.words.size() > wordsOfUsage(commands().at(a.command).usage))

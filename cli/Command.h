@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Resumo.h"
+#include "shell/TravaExecucao.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace cli {
@@ -17,6 +21,7 @@ struct Context {
     QStringList words;
     QTextStream& out;
     QTextStream& err;
+    Resumo resumo = {}; // filled by the commands that summarise their run
 
     QString option(const QString& name, const QString& fallback = {}) const;
     QString required(const QString& name) const; // throws shell::Erro when absent
@@ -37,7 +42,15 @@ struct Command {
     std::function<int(Context&)> run;
     // A whole command line that runs it, shown by --help; a command without one shows its usage.
     QString example = {};
+    // A job that runs unattended: the frame holds its lock for the session's company for the
+    // whole command (waiting up to --espera seconds), and --formato json prints the run's summary.
+    std::optional<shell::Tarefa> tarefa = {};
 };
+
+// Exit statuses every command shares.
+constexpr int kSaidaUso = 2;         // no command given
+constexpr int kSaidaNadaAFazer = 3;  // exportar: no order to send
+constexpr int kSaidaEmAndamento = 4; // another run of the job for the company holds it
 
 // The parts of a usage line: the synopsis and the description (empty when there is none).
 QString synopsisOf(const Command& command);

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The exit status of a run that found no order to send.
-constexpr int kNadaAEnviar = 3;
-
 // Ravex 2.0: each marked order goes through "Envia Pedido" of the monitoring window.
 int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
     cli::MonitoramentoDaEmpresa monitoramento(c.out, empresa);
@@ -28,6 +25,8 @@ int enviarRavex(cli::Context& c, int empresa, const db::Dataset& lista) {
         enviados += ok ? 1 : 0;
         todos = ok && todos;
     }
+    c.resumo.pedidos = enviados;
+    c.resumo.falhas << monitoramento.terminal.falhas();
     c.out << "Pedidos integrados: " << enviados << "\n";
     c.out.flush();
     return todos && enviados > 0 ? 0 : 1;
@@ -62,17 +61,23 @@ int runExportar(cli::Context& c) {
         c.out << "Arquivo: " << arquivo << "\n";
     c.out << "Registros de integração: " << r.registros << "\n";
     c.out.flush();
+    c.resumo.arquivos = r.arquivos;
+    c.resumo.registros = r.registros;
     if (r.nadaAEnviar)
-        return kNadaAEnviar;
+        return cli::kSaidaNadaAFazer;
+    if (!r.concluida)
+        c.resumo.falhas << "A exportação não foi concluída: nem todos os arquivos foram gravados.";
     return r.concluida && r.registros > 0 ? 0 : 1;
 }
 
 const bool registered =
     cli::registerCommand({"exportar",
                           "exportar --de DD/MM/YYYY --ate DD/MM/YYYY [--lista pendentes|enviados] "
-                          "(--pedidos N,N,...|--todos)   gera os arquivos de remessa dos pedidos",
+                          "(--pedidos N,N,...|--todos) " +
+                              cli::kOpcoesResumo + "   gera os arquivos de remessa dos pedidos",
                           runExportar,
                           "roteirizacao --db sqlite:demo/korva.db --empresa 5 --sim exportar "
-                          "--de 01/03/2024 --ate 31/03/2024 --pedidos 101,102"});
+                          "--de 01/03/2024 --ate 31/03/2024 --pedidos 101,102",
+                          shell::Tarefa::Exportar});
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Command.h"
 #include "MonitoramentoTerminal.h"
 #include "ProgressoSoNoTerminal.h"
+#include "console/Roteirizados.h"
+#include "db/Dataset.h"
 #include "import/DespachoRetorno.h"
 #include "shell/Erro.h"
 
@@ -18,7 +20,22 @@ int empresa(cli::Context& c) {
     return codigo;
 }
 
+// The import's record and manifests, and its inconsistencies as failures, for the summary.
+void resumir(cli::Context& c, const importacao::ResultadoImportacao& r) {
+    c.resumo.retorno = r.idRetorno;
+    for (const auto& i : r.inconsistencias)
+        c.resumo.falhas << QString::number(i.pedido) + " " + shell::UmaLinha(i.placa) + ": " +
+                               shell::UmaLinha(i.descricao);
+    if (r.idRetorno == 0)
+        return;
+    db::Dataset romaneios;
+    console::abrirRomaneiosRetorno(romaneios, r.idRetorno);
+    for (int linha = 0; linha < romaneios.recordCount(); ++linha)
+        c.resumo.romaneios << romaneios.value(linha, "SEQUENCIAL_ROMANEIO").toLongLong();
+}
+
 void imprimir(cli::Context& c, const importacao::ResultadoImportacao& r) {
+    resumir(c, r);
     c.out << "Resultado: " << r.resultado << '\n';
     if (!r.inconsistencias.isEmpty()) {
         c.out << "Pedido\tPlaca\tMensagem\n";
@@ -33,8 +50,11 @@ void imprimir(cli::Context& c, const importacao::ResultadoImportacao& r) {
 int importarRavex(cli::Context& c, int codigo) {
     cli::MonitoramentoDaEmpresa monitoramento(c.out, codigo);
     const bool ok = monitoramento.terminal.acionar(monitoring::acao::ProcessaRetorno);
-    for (const auto& [romaneio, rota] : monitoramento.terminal.romaneiosColetados())
+    for (const auto& [romaneio, rota] : monitoramento.terminal.romaneiosColetados()) {
         c.out << "Romaneio: " << romaneio << '\t' << "Rota: " << shell::UmaLinha(rota) << '\n';
+        c.resumo.romaneios << romaneio;
+    }
+    c.resumo.falhas << monitoramento.terminal.falhas();
     c.out.flush();
     return ok ? 0 : 1;
 }
@@ -64,9 +84,11 @@ int runImportar(cli::Context& c) {
 const bool registered = cli::registerCommand(
     {"importar",
      "importar --arquivo ARQUIVO | importar --visilog --de DD/MM/YYYY --ate DD/MM/YYYY | "
-     "importar --ravex   importa a resposta do roteirizador",
+     "importar --ravex " +
+         cli::kOpcoesResumo + "   importa a resposta do roteirizador",
      runImportar,
      "roteirizacao --db sqlite:demo/korva.db --empresa 1 importar --arquivo "
-     "demo/retornos/pathfind.txt"});
+     "demo/retornos/pathfind.txt",
+     shell::Tarefa::Importar});
 
 } // namespace

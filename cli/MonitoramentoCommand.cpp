@@ -35,7 +35,10 @@ int cancelarRota(cli::Context& context) {
         throw shell::Erro("cancela-rota trabalha com --retorno, não com --romaneio.");
     cli::MonitoramentoDaEmpresa monitoramento(context.out, cli::Context::empresa());
     monitoramento.terminal.vidRetornoRoteirizador = numero(context.required("retorno"), "retorno");
-    return monitoramento.terminal.acionar(monitoring::acao::CancelaRota) ? 0 : 1;
+    context.resumo.retorno = qint64(monitoramento.terminal.vidRetornoRoteirizador);
+    const bool ok = monitoramento.terminal.acionar(monitoring::acao::CancelaRota);
+    context.resumo.falhas << monitoramento.terminal.falhas();
+    return ok ? 0 : 1;
 }
 
 int runMonitoramento(cli::Context& context) {
@@ -54,14 +57,19 @@ int runMonitoramento(cli::Context& context) {
     monitoramento.vCodigoEmpresa = codigoEmpresa;
     monitoramento.vSequencialRomaneio = romaneio;
     monitoramento.FormShow();
-    return monitoramento.acionar(rotulo) ? 0 : 1;
+    context.resumo.romaneios << qint64(romaneio);
+    const bool ok = monitoramento.acionar(rotulo);
+    context.resumo.falhas << monitoramento.falhas();
+    return ok ? 0 : 1;
 }
 
 const bool registered = cli::registerCommand(
     {"monitoramento",
-     "monitoramento --romaneio N envia|resolve|cancela | monitoramento --retorno ID cancela-rota"
-     "   ação do monitoramento de viagens (cancela: --sim no fim responde Sim)",
+     "monitoramento --romaneio N envia|resolve|cancela | monitoramento --retorno ID cancela-rota "
+     "" + cli::kOpcoesResumo +
+         "   ação do monitoramento de viagens (cancela: --sim no fim responde Sim)",
      runMonitoramento,
-     "roteirizacao --db sqlite:demo/korva.db --empresa 4 monitoramento --romaneio 12 envia"});
+     "roteirizacao --db sqlite:demo/korva.db --empresa 4 monitoramento --romaneio 12 envia",
+     shell::Tarefa::Monitoramento});
 
 } // namespace

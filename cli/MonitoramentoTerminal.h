@@ -3,6 +3,7 @@
 #include "monitoring/MonitoramentoViagens.h"
 #include "text/TextUtils.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 namespace cli {
@@ -12,16 +13,21 @@ namespace cli {
 class MonitoramentoTerminal : public monitoring::MonitoramentoViagens {
   public:
     explicit MonitoramentoTerminal(QTextStream& out) : out_(out) {}
+    // The red lines of the log so far: what failed.
+    const QStringList& falhas() const { return falhas_; }
 
   protected:
     void mostrarLinha(const monitoring::LinhaLog& linha) override {
-        out_ << "[" << monitoring::nomeCor(linha.cor) << "] " << shell::UmaLinha(linha.texto)
-             << "\n";
+        const QString texto = shell::UmaLinha(linha.texto);
+        if (linha.cor == monitoring::Cor::Vermelho)
+            falhas_ << texto;
+        out_ << "[" << monitoring::nomeCor(linha.cor) << "] " << texto << "\n";
         out_.flush();
     }
 
   private:
     QTextStream& out_;
+    QStringList falhas_;
 };
 
 // The exchange of a company, shown (its parameters read and its account chosen).

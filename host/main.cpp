@@ -6,11 +6,13 @@
 #include "db/Query.h"
 #include "devdb/DevDb.h"
 #include "roteirizacao.h"
+#include "shell/Instalacao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -29,17 +31,22 @@ struct Plugin {
     LibExitFn libExit = nullptr;
 };
 
+// KORVA_PLUGIN, else the installed plug-in (lib/roteirizacao/ below the prefix), else the one
+// beside the program (the build tree); a plug-in found nowhere is an error naming every path.
 QString pluginPath() {
-    const QString beside = QCoreApplication::applicationDirPath() + "/libroteirizacao.so";
     const QString fromEnv = qEnvironmentVariable("KORVA_PLUGIN");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    return QFileInfo::exists(beside) ? beside : QString(KORVA_PLUGIN_PATH);
+    const QStringList caminhos = shell::caminhosPlugin(QCoreApplication::applicationDirPath());
+    for (const QString& caminho : caminhos)
+        if (QFileInfo::exists(caminho))
+            return caminho;
+    throw db::DbError("Plug-in não encontrado: procurado em " + caminhos.join(", "));
 }
 
 Plugin loadPlugin() {
     Plugin p;
-    p.handle = dlopen(pluginPath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    p.handle = dlopen(QFile::encodeName(pluginPath()).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!p.handle)
         throw db::DbError(QString("Não foi possível carregar o plug-in: %1").arg(dlerror()));
     p.dbSync = reinterpret_cast<DBSyncFn>(dlsym(p.handle, "DBSync"));

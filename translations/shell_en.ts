@@ -251,5 +251,105 @@
         <source>Não foi possível gravar o arquivo %1: não é um arquivo comum.</source>
         <translation>Could not write the file %1: it is not a regular file.</translation>
     </message>
+    <message>
+        <source>endereço do serviço de rotas do Visilog</source>
+        <translation>address of the Visilog routes service</translation>
+    </message>
+    <message>
+        <source>espaço de nomes XML do serviço de rotas</source>
+        <translation>XML namespace of the routes service</translation>
+    </message>
+    <message>
+        <source>conta da instalação no Visilog</source>
+        <translation>the installation's account at Visilog</translation>
+    </message>
+    <message>
+        <source>local da instalação no Visilog</source>
+        <translation>the installation's place at Visilog</translation>
+    </message>
+    <message>
+        <source>tempo limite de leitura do serviço de rotas, em milissegundos (padrão 30000)</source>
+        <translation>read time-out of the routes service, in milliseconds (default 30000)</translation>
+    </message>
+    <message>
+        <source>código de aplicação da instalação, enviado como X-App-Trafegus</source>
+        <translation>application code of the installation, sent as X-App-Trafegus</translation>
+    </message>
+    <message>
+        <source>endereço XYZ do servidor de tiles dos mapas, com {z}, {x} e {y}</source>
+        <translation>XYZ address of the maps' tile server, with {z}, {x} and {y}</translation>
+    </message>
+    <message>
+        <source>atribuição do servidor de tiles, escrita no canto do mapa</source>
+        <translation>the tile server's attribution, written in the map's corner</translation>
+    </message>
+    <message>
+        <source>clientes consultados ao mesmo tempo no gerenciador de documentos eletrônicos (padrão 4)</source>
+        <translation>clients asked of the e-document manager at once (default 4)</translation>
+    </message>
+    <message>
+        <source>não é mais lida: o papel KORVA_USER é habilitado por pertencimento, sem senha</source>
+        <translation>no longer read: the role KORVA_USER is enabled by membership, without a password</translation>
+    </message>
+    <message>
+        <source>um endereço http:// ou https://</source>
+        <translation>an http:// or https:// address</translation>
+    </message>
+    <message>
+        <source>um número inteiro de %1 a %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 dígitos</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>ignorada</source>
+        <translation>ignored</translation>
+    </message>
+    <message>
+        <source>um texto</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>Arquivo de configuração %1, linha %2: %3</source>
+        <translation>Settings file %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>grupo mal formado: %1</source>
+        <translation>malformed group: %1</translation>
+    </message>
+    <message>
+        <source>linha sem &quot;chave=valor&quot;: %1</source>
+        <translation>line without &quot;key=value&quot;: %1</translation>
+    </message>
+    <message>
+        <source>configuração desconhecida &quot;%1&quot;</source>
+        <translation>unknown setting &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>valor inválido de &quot;%1&quot;: &quot;%2&quot; (esperado %3)</source>
+        <translation>invalid value of &quot;%1&quot;: &quot;%2&quot; (expected %3)</translation>
+    </message>
+    <message>
+        <source>Arquivo de configuração %1 não pode ser lido: %2</source>
+        <translation>Settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível travar o arquivo da execução: %1</source>
+        <translation>Could not lock the run's file: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados não tem arquivo para a trava da execução.</source>
+        <translation>The database has no file for the run's lock.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo de trava %1: %2</source>
+        <translation>Could not open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>Outra execução de %1 para a empresa %2 está em andamento.</source>
+        <translation>Another run of %1 for company %2 is in progress.</translation>
+    </message>
 </context>
 </TS>

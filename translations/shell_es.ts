@@ -251,5 +251,105 @@
         <source>Não foi possível gravar o arquivo %1: não é um arquivo comum.</source>
         <translation>No fue posible grabar el archivo %1: no es un archivo común.</translation>
     </message>
+    <message>
+        <source>endereço do serviço de rotas do Visilog</source>
+        <translation>dirección del servicio de rutas de Visilog</translation>
+    </message>
+    <message>
+        <source>espaço de nomes XML do serviço de rotas</source>
+        <translation>espacio de nombres XML del servicio de rutas</translation>
+    </message>
+    <message>
+        <source>conta da instalação no Visilog</source>
+        <translation>cuenta de la instalación en Visilog</translation>
+    </message>
+    <message>
+        <source>local da instalação no Visilog</source>
+        <translation>local de la instalación en Visilog</translation>
+    </message>
+    <message>
+        <source>tempo limite de leitura do serviço de rotas, em milissegundos (padrão 30000)</source>
+        <translation>tiempo límite de lectura del servicio de rutas, en milisegundos (por defecto 30000)</translation>
+    </message>
+    <message>
+        <source>código de aplicação da instalação, enviado como X-App-Trafegus</source>
+        <translation>código de aplicación de la instalación, enviado como X-App-Trafegus</translation>
+    </message>
+    <message>
+        <source>endereço XYZ do servidor de tiles dos mapas, com {z}, {x} e {y}</source>
+        <translation>dirección XYZ del servidor de teselas de los mapas, con {z}, {x} y {y}</translation>
+    </message>
+    <message>
+        <source>atribuição do servidor de tiles, escrita no canto do mapa</source>
+        <translation>atribución del servidor de teselas, escrita en la esquina del mapa</translation>
+    </message>
+    <message>
+        <source>clientes consultados ao mesmo tempo no gerenciador de documentos eletrônicos (padrão 4)</source>
+        <translation>clientes consultados a la vez en el gestor de documentos electrónicos (por defecto 4)</translation>
+    </message>
+    <message>
+        <source>não é mais lida: o papel KORVA_USER é habilitado por pertencimento, sem senha</source>
+        <translation>ya no se lee: el rol KORVA_USER se habilita por pertenencia, sin contraseña</translation>
+    </message>
+    <message>
+        <source>um endereço http:// ou https://</source>
+        <translation>una dirección http:// o https://</translation>
+    </message>
+    <message>
+        <source>um número inteiro de %1 a %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 dígitos</source>
+        <translation>%1 dígitos</translation>
+    </message>
+    <message>
+        <source>ignorada</source>
+        <translation>ignorada</translation>
+    </message>
+    <message>
+        <source>um texto</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>Arquivo de configuração %1, linha %2: %3</source>
+        <translation>Archivo de configuración %1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>grupo mal formado: %1</source>
+        <translation>grupo mal formado: %1</translation>
+    </message>
+    <message>
+        <source>linha sem &quot;chave=valor&quot;: %1</source>
+        <translation>línea sin &quot;clave=valor&quot;: %1</translation>
+    </message>
+    <message>
+        <source>configuração desconhecida &quot;%1&quot;</source>
+        <translation>configuración desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>valor inválido de &quot;%1&quot;: &quot;%2&quot; (esperado %3)</source>
+        <translation>valor inválido de &quot;%1&quot;: &quot;%2&quot; (se espera %3)</translation>
+    </message>
+    <message>
+        <source>Arquivo de configuração %1 não pode ser lido: %2</source>
+        <translation>El archivo de configuración %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível travar o arquivo da execução: %1</source>
+        <translation>No fue posible bloquear el archivo de la ejecución: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados não tem arquivo para a trava da execução.</source>
+        <translation>La base de datos no tiene archivo para el bloqueo de la ejecución.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo de trava %1: %2</source>
+        <translation>No fue posible abrir el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>Outra execução de %1 para a empresa %2 está em andamento.</source>
+        <translation>Otra ejecución de %1 para la empresa %2 está en curso.</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,12 @@ class Dialect {
     // (empty where a writer already locks the whole database).
     virtual QString sessionLock(int kind, const QString& placeholder) const = 0;
     virtual QString sessionUnlock(int kind, const QString& placeholder) const = 0;
+    // Query trying such a session lock without waiting: one row, 1 when it was taken and 0
+    // when another session holds it (empty
+    // where the database has no such locks).
+    virtual QString trySessionLock(int kind, const QString& placeholder) const = 0;
+    // Query giving the file of the main database, one row (empty for a server).
+    virtual QString databaseFile() const = 0;
     // A FROM item: the rows of the JSON array of objects bound to the placeholder, under the
     // alias with the given columns.
     virtual QString jsonRows(const QString& placeholder, const QString& alias,

@@ -61,6 +61,16 @@ QString PostgresDialect::sessionUnlock(int kind, const QString& placeholder) con
     return QString("SELECT pg_advisory_unlock(%1, %2)").arg(kind).arg(placeholder);
 }
 
+QString PostgresDialect::trySessionLock(int kind, const QString& placeholder) const {
+    return QString("SELECT CASE WHEN pg_try_advisory_lock(%1, %2) THEN 1 ELSE 0 END")
+        .arg(kind)
+        .arg(placeholder);
+}
+
+QString PostgresDialect::databaseFile() const {
+    return {};
+}
+
 QString PostgresDialect::jsonRows(const QString& placeholder, const QString& alias,
                                   const JsonColumns& columns) const {
     QStringList spelled;

@@ -59,6 +59,14 @@ QString SqliteDialect::sessionUnlock(int, const QString&) const {
     return {};
 }
 
+QString SqliteDialect::trySessionLock(int, const QString&) const {
+    return {};
+}
+
+QString SqliteDialect::databaseFile() const {
+    return "SELECT file FROM pragma_database_list WHERE name = 'main'";
+}
+
 QString SqliteDialect::jsonRows(const QString& placeholder, const QString& alias,
                                 const JsonColumns& columns) const {
     QStringList spelled;

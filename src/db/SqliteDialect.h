@@ -24,6 +24,8 @@ class SqliteDialect : public Dialect {
     QString transactionLock(int kind, const QString& placeholder) const override;
     QString sessionLock(int kind, const QString& placeholder) const override;
     QString sessionUnlock(int kind, const QString& placeholder) const override;
+    QString trySessionLock(int kind, const QString& placeholder) const override;
+    QString databaseFile() const override;
     QString jsonRows(const QString& placeholder, const QString& alias,
                      const JsonColumns& columns) const override;
     QVariant toBind(const QVariant& value) const override;

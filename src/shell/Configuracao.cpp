@@ -1,6 +1,8 @@
 #include "shell/Configuracao.h"
 
+#include "shell/ChavesConfiguracao.h"
 #include "shell/Erro.h"
+#include "shell/Instalacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,17 +27,29 @@ QString Configuracao::pastaPadrao() {
                                         : pastaConfigurada();
 }
 
-QString Configuracao::caminho() {
+QStringList Configuracao::caminhosProcurados() {
     const QString fromEnv = qEnvironmentVariable("ROTEIRIZACAO_CONFIG");
     if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QDir(Configuracao::pastaPadrao()).filePath("roteirizacao.ini");
+        return {fromEnv};
+    QStringList caminhos{QDir(Configuracao::pastaPadrao()).filePath("roteirizacao.ini")};
+    if (const QString instalada = configuracaoInstalada(pastaPadrao()); !instalada.isEmpty())
+        caminhos.prepend(instalada);
+    return caminhos;
+}
+
+QString Configuracao::caminho() {
+    const QStringList caminhos = caminhosProcurados();
+    for (const QString& c : caminhos)
+        if (QFileInfo::exists(c))
+            return c;
+    return caminhos.first();
 }
 
 QString Configuracao::valorOuVazio(const QString& chave) {
     const QString path = caminho();
     if (!QFileInfo::exists(path))
         return {};
+    validarArquivoConfiguracao(path);
     QSettings settings(path, QSettings::IniFormat);
     return settings.value(chave).toString();
 }
@@ -46,7 +60,7 @@ QString Configuracao::valor(const QString& chave) {
         throw Erro(QCoreApplication::translate(
                        "korva", "Configuração \"%1\" ausente: arquivo de configuração não "
                                 "encontrado: %2")
-                       .arg(chave, path));
+                       .arg(chave, caminhosProcurados().join(", ")));
     const QString value = valorOuVazio(chave);
     if (value.isEmpty())
         throw Erro(

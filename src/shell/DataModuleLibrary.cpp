@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "shell/Configuracao.h"
 #include "shell/Erro.h"
+#include "shell/Instalacao.h"
 #include "shell/TextosGrid.h"
 
 #include <QCoreApplication>
@@ -174,6 +175,7 @@ QLocale TDataModule_Library::localeInterface() {
 void TDataModule_Library::setIdioma(int idioma) {
     idioma_ = (idioma >= 1 && idioma <= 3) ? idioma : 1;
     retirarTradutores();
+    traducoesNaoEncontradas_.clear();
     // Qt's own texts (message box buttons, file dialogs) from the distribution's translations.
     const QString qt = idioma_ == 1 ? "pt_BR" : idioma_ == 2 ? "es" : "en";
     nomeLocaleInterface() = qt;
@@ -181,9 +183,18 @@ void TDataModule_Library::setIdioma(int idioma) {
     if (idioma_ == 1)
         return;
     const QString sufixo = idioma_ == 2 ? "_es.qm" : "_en.qm";
-    const QDir pasta(Configuracao::pastaPadrao() + "/translations");
-    for (const QString& arquivo : pasta.entryList({"*" + sufixo}, QDir::Files, QDir::Name))
-        instalarTradutor(pasta.filePath(arquivo));
+    const QStringList pastas = pastasTraducoes(Configuracao::pastaPadrao());
+    for (const QString& caminho : pastas) {
+        const QDir pasta(caminho);
+        const QStringList arquivos = pasta.entryList({"*" + sufixo}, QDir::Files, QDir::Name);
+        for (const QString& arquivo : arquivos)
+            instalarTradutor(pasta.filePath(arquivo));
+        if (!arquivos.isEmpty())
+            return;
+    }
+    traducoesNaoEncontradas_ = pastas;
+    qWarning("Traduções *%s não encontradas: procuradas em %s", qPrintable(sufixo),
+             qPrintable(pastas.join(", ")));
 }
 
 void TDataModule_Library::retirarTradutores() {

@@ -36,6 +36,9 @@ class TDataModule_Library {
     int idioma() const { return idioma_; }
     static QString nomeIdioma(int idioma);
     void setIdioma(int idioma);
+    // The folders searched for the translations of the language set last when none held them
+    // (empty when they were found, and for Portuguese, the source language).
+    const QStringList& traducoesNaoEncontradas() const { return traducoesNaoEncontradas_; }
     // The locale of the interface language (month and day names of the calendars; numbers
     // keep the regional settings).
     static QLocale localeInterface();
@@ -51,6 +54,7 @@ class TDataModule_Library {
 
     int idioma_ = 1;
     std::vector<QTranslator*> tradutores_;
+    QStringList traducoesNaoEncontradas_;
     QMap<QString, QString> textosGrid_;
 };
 

@@ -2,6 +2,9 @@
 #include "support/Roteirizacao.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <gmock/gmock.h>
@@ -49,6 +52,26 @@ TEST_P(MonitoramentoCommandTest, PrintsEachLineWithItsColourAndExitsByTheOutcome
 
     const Saida cancela = executar({"monitoramento", "--romaneio", "10", "cancela"});
     EXPECT_EQ(cancela.codigo, 1); // no --sim: the question is answered No
+    EXPECT_EQ(estado(), 2);
+}
+
+// With --formato json stdout is one object: the manifest acted on, the red lines as failures, the
+// exit status; the coloured lines go to stderr.
+TEST_P(MonitoramentoCommandTest, TheJsonSummaryHoldsTheManifestAndTheFailedLines) {
+    executar({"monitoramento", "--romaneio", "10", "envia"});
+    servico.setFalha("consultaliberacaoViagem", peers::Falha::Erro500);
+    const auto r = testsupport::executarRoteirizacao(
+        {"--db", url(), "monitoramento", "--romaneio", "10", "resolve", "--formato", "json"});
+    EXPECT_EQ(r.codigo, 1);
+    ASSERT_EQ(r.linhas().size(), 1) << r.saida.toStdString();
+    const QJsonObject resumo = QJsonDocument::fromJson(r.saida.toUtf8()).object();
+    EXPECT_EQ(resumo["comando"].toString(), "monitoramento");
+    EXPECT_EQ(resumo["status"].toInt(), 1);
+    EXPECT_EQ(resumo["romaneios"].toArray(), QJsonArray{10});
+    ASSERT_EQ(resumo["falhas"].toArray().size(), 1) << r.saida.toStdString();
+    EXPECT_TRUE(resumo["falhas"].toArray().first().toString().startsWith(
+        "Atenção! Falha na Liberação da Viagem - "));
+    EXPECT_TRUE(r.erro.contains("[vermelho] Atenção!")) << r.erro.toStdString();
     EXPECT_EQ(estado(), 2);
 }
 

@@ -361,7 +361,8 @@ TEST_P(TrafegusTest, TheApplicationCodeMustBeThreeDigitsAndIsNamedWithItsFile) {
         const char* trecho;
     } casos[] = {
         {"[Trafegus]\n", "ausente no arquivo"},
-        {"[Trafegus]\nCodigoAplicacao=42a\n", "não tem três dígitos"},
+        {"[Trafegus]\nCodigoAplicacao=42a\n",
+         "linha 2: valor inválido de \"Trafegus/CodigoAplicacao\": \"42a\" (esperado 3 dígitos)"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.trecho);
