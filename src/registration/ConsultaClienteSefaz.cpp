@@ -16,7 +16,7 @@ namespace registration {
 namespace {
 
 // Orders written together at most; the answers of a longer run wait for the next write.
-constexpr int kLote = 1000;
+constexpr int kLote = 2500;
 // While the manager is still answering, the orders whose answers are in are written together
 // at most this often, so that the writes do not cost a round trip per answer.
 constexpr qint64 kIntervaloGravacaoMs = 500;
