@@ -34,3 +34,10 @@ void comBancoTemporario(const QString& servidor, const QString& prefixo,
     }
     administrar(servidor, descartar);
 }
+
+QString servidorDoBench(QTextStream& saida) {
+    const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
+    if (servidor.isEmpty())
+        saida << "KORVA_TEST_PG não informado: nada a medir" << Qt::endl;
+    return servidor;
+}

@@ -5,6 +5,7 @@
 // relay counted for one run.
 #include "BancoTemporario.h"
 #include "Medida.h"
+#include "SessaoLenta.h"
 #include "support/Retransmissor.h"
 
 #include "db/DatabaseUrl.h"
@@ -87,15 +88,10 @@ void medirTodos(const QString& endereco, double idaEVoltaMs, const QString& past
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    double idaEVoltaMs = 10;
-    const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf("--rtt"); i >= 0 && i + 1 < args.size())
-        idaEVoltaMs = args[i + 1].toDouble();
-    const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
-    if (servidor.isEmpty()) {
-        saida << "KORVA_TEST_PG não informado: nada a medir" << Qt::endl;
+    const double idaEVoltaMs = idaEVoltaPedida(app.arguments(), 10);
+    const QString servidor = servidorDoBench(saida);
+    if (servidor.isEmpty())
         return 0;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
         QTemporaryDir pasta;

@@ -120,15 +120,10 @@ double medirEm(const QString& servidor, double idaEVoltaMs, long long& idas, int
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    double idaEVoltaMs = 10;
-    const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf("--rtt"); i >= 0 && i + 1 < args.size())
-        idaEVoltaMs = args[i + 1].toDouble();
-    const QString servidor = qEnvironmentVariable("KORVA_TEST_PG");
-    if (servidor.isEmpty()) {
-        saida << "KORVA_TEST_PG não informado: nada a medir" << Qt::endl;
+    const double idaEVoltaMs = idaEVoltaPedida(app.arguments(), 10);
+    const QString servidor = servidorDoBench(saida);
+    if (servidor.isEmpty())
         return 0;
-    }
     const PessoaBench pessoa(true, &saida);
     try {
         long long idas = 0;

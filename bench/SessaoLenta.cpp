@@ -30,3 +30,8 @@ QString comparacaoComAtraso(double idaEVoltaMs, double tempo, double loopback, l
         .arg(tempo / loopback, 0, 'f', 2)
         .arg(idas);
 }
+
+double idaEVoltaPedida(const QStringList& argumentos, double padrao) {
+    const qsizetype i = argumentos.indexOf("--rtt");
+    return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1].toDouble() : padrao;
+}

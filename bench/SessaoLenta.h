@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Retransmissor;
@@ -14,3 +15,6 @@ void comSessaoLenta(const QString& endereco, double idaEVoltaMs,
 // "ida e volta de R ms: T s (loopback L s, Nx), K idas e voltas do cliente": a delayed run
 // beside the same run on loopback.
 QString comparacaoComAtraso(double idaEVoltaMs, double tempo, double loopback, long long idas);
+
+// The round trip "--rtt MS" of the arguments asks for; `padrao` without it.
+double idaEVoltaPedida(const QStringList& argumentos, double padrao);
