@@ -12,6 +12,7 @@
 #include "mapa/Folha.h"
 #include "shell/ArquivoComum.h"
 #include "shell/Erro.h"
+#include "shell/Textos.h"
 #include "text/TextUtils.h"
 
 #include <QDateTime>
@@ -41,7 +42,7 @@ qint64 numeroDoRetorno(const cli::Context& c, const QString& opcao) {
 void abrirDaEmpresa(db::Dataset& retorno, qint64 id) {
     console::abrirRetorno(retorno, cli::Context::empresa(), id);
     if (retorno.isEmpty())
-        throw shell::Erro(QString("Retorno %1 não encontrado na empresa %2.")
+        throw shell::Erro(shell::tr("Retorno %1 não encontrado na empresa %2.")
                               .arg(id)
                               .arg(cli::Context::empresa()));
 }
@@ -108,7 +109,7 @@ int gravarArquivo(cli::Context& c) {
     abrirDaEmpresa(retorno, id);
     const QByteArray bytes = retorno.value(0, "ARQUIVO").toByteArray();
     if (bytes.isEmpty())
-        throw shell::Erro(QString("O retorno %1 não tem arquivo armazenado.").arg(id));
+        throw shell::Erro(shell::tr("O retorno %1 não tem arquivo armazenado.").arg(id));
     shell::gravarArquivoComum(saida, bytes);
     c.out << QDir::toNativeSeparators(saida) << '\n';
     return 0;
@@ -134,7 +135,7 @@ int desenharMapa(cli::Context& c) {
     abrirDaEmpresa(retorno, id);
     const QVector<mapa::MapaRomaneio> mapas = console::lerMapasRetorno(id);
     if (mapas.isEmpty())
-        throw shell::Erro(QString("O retorno %1 não tem romaneios.").arg(id));
+        throw shell::Erro(shell::tr("O retorno %1 não tem romaneios.").arg(id));
     mapa::gravarMapas(mapas, saida, mapa::servidorConfigurado());
     c.out << QDir::toNativeSeparators(saida) << '\n';
     return 0;
@@ -160,15 +161,18 @@ int imprimirFolha(cli::Context& c) {
     abrirDaEmpresa(retorno, id);
     const QVector<mapa::FolhaRomaneio> folhas = console::lerFolhasRetorno(id, romaneio);
     if (folhas.isEmpty())
-        throw shell::Erro(romaneio
-                              ? QString("O romaneio %1 não é do retorno %2.").arg(*romaneio).arg(id)
-                              : QString("O retorno %1 não tem romaneios.").arg(id));
+        throw shell::Erro(
+            romaneio ? shell::tr("O romaneio %1 não é do retorno %2.").arg(*romaneio).arg(id)
+                     : shell::tr("O retorno %1 não tem romaneios.").arg(id));
     mapa::gravarFolhasPdf(folhas, saida, mapa::servidorConfigurado());
     for (const mapa::FolhaRomaneio& folha : folhas) {
         const mapa::TotaisFolha t = mapa::totais(folha);
-        c.out << "Romaneio " << folha.romaneio << '\t' << t.paradas << " paradas\t" << t.pedidos
-              << " pedidos\t" << QString::number(t.peso, 'f', 2) << " kg\t"
-              << QString::number(t.volumes, 'f', 0) << " volumes\n";
+        c.out << shell::tr("Romaneio %1\t%2 paradas\t%3 pedidos\t%4 kg\t%5 volumes")
+                     .arg(folha.romaneio)
+                     .arg(t.paradas)
+                     .arg(t.pedidos)
+                     .arg(QString::number(t.peso, 'f', 2), QString::number(t.volumes, 'f', 0))
+              << '\n';
     }
     c.out << QDir::toNativeSeparators(saida) << '\n';
     return 0;

@@ -187,5 +187,25 @@
         <source>roteirizacao [COMANDO] --help</source>
         <translation>roteirizacao [COMMAND] --help</translation>
     </message>
+    <message>
+        <source>Retorno %1 não encontrado na empresa %2.</source>
+        <translation>Returned route %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não tem arquivo armazenado.</source>
+        <translation>Returned route %1 has no stored file.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não tem romaneios.</source>
+        <translation>Returned route %1 has no load manifests.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não é do retorno %2.</source>
+        <translation>Load manifest %1 is not of returned route %2.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1	%2 paradas	%3 pedidos	%4 kg	%5 volumes</source>
+        <translation>Load manifest %1	%2 stops	%3 orders	%4 kg	%5 volumes</translation>
+    </message>
 </context>
 </TS>

@@ -187,5 +187,25 @@
         <source>roteirizacao [COMANDO] --help</source>
         <translation>roteirizacao [COMANDO] --help</translation>
     </message>
+    <message>
+        <source>Retorno %1 não encontrado na empresa %2.</source>
+        <translation>Retorno %1 no encontrado en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não tem arquivo armazenado.</source>
+        <translation>El retorno %1 no tiene archivo almacenado.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não tem romaneios.</source>
+        <translation>El retorno %1 no tiene hojas de carga.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não é do retorno %2.</source>
+        <translation>La hoja de carga %1 no es del retorno %2.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1	%2 paradas	%3 pedidos	%4 kg	%5 volumes</source>
+        <translation>Hoja de carga %1	%2 paradas	%3 pedidos	%4 kg	%5 volúmenes</translation>
+    </message>
 </context>
 </TS>
