@@ -85,8 +85,13 @@ TEST_F(DataGridColumns, FitToWidthFillsTheViewKeepingProportions) {
     columns[1].width = 300;
     grid.setColumns(columns);
     grid.setColumnsFitToWidth(true);
+    // The layout settles through queued events: waited for, not for a fixed time (a loaded
+    // machine, or one under the sanitizers, takes longer).
+    const auto fitted = [this] {
+        return grid.columnWidth(0) + grid.columnWidth(1) == grid.view()->viewport()->width();
+    };
     grid.show();
-    QTest::qWait(20);
+    (void)QTest::qWaitFor(fitted, 5000);
     const int available = grid.view()->viewport()->width();
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), available);
     EXPECT_NEAR(grid.columnWidth(1), 3 * grid.columnWidth(0), 3);
@@ -95,7 +100,8 @@ TEST_F(DataGridColumns, FitToWidthFillsTheViewKeepingProportions) {
     grid.resize(grid.width(), 120);
     for (int i = 0; i < 40; ++i)
         add(2000 + i, "R", "C", "A", QDate(2024, 1, 1), 1);
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return grid.view()->verticalScrollBar()->isVisible() && fitted(); },
+                          5000);
     ASSERT_TRUE(grid.view()->verticalScrollBar()->isVisible());
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.view()->viewport()->width());
 }
@@ -334,11 +340,12 @@ TEST_F(DataGridLooks, FooterCountsAndSumsFollowTheFilter) {
     EXPECT_EQ(grid.summaryText("SEQUENCIAL_PEDIDO"), "Total:2");
     EXPECT_EQ(grid.summaryText("TOTAL_PESO"), "1.734,50");
     EXPECT_EQ(grid.summaryText("CIDADE"), "");
-    QTest::qWait(20);
-    EXPECT_EQ(grid.footerBar()->text(column("TOTAL_PESO")), "1.734,50");
+    const auto rodape = [&] { return grid.footerBar()->text(column("TOTAL_PESO")); };
+    (void)QTest::qWaitFor([&] { return rodape() == "1.734,50"; }, 5000);
+    EXPECT_EQ(rodape(), "1.734,50");
     dataset.setValue(0, "TOTAL_PESO", 34.5); // a changed value reaches the footer
-    QTest::qWait(20);
-    EXPECT_EQ(grid.footerBar()->text(column("TOTAL_PESO")), "534,50");
+    (void)QTest::qWaitFor([&] { return rodape() == "534,50"; }, 5000);
+    EXPECT_EQ(rodape(), "534,50");
 }
 
 class DataGridSheet : public GridFixture {};
@@ -437,7 +444,7 @@ TEST_F(DataGridKeyboard, TypingFiltersAfterAPause) {
     QLineEdit* razao = grid.filterBar()->editor(column("RAZAO_SOCIAL"));
     QTest::keyClicks(razao, "beta");
     EXPECT_EQ(grid.visibleRows().size(), 5); // not yet
-    QTest::qWait(500);
+    (void)QTest::qWaitFor([&] { return grid.visibleRows() == Rows({3}); }, 5000);
     EXPECT_EQ(grid.visibleRows(), Rows({3}));
 }
 
