@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 
 #include <algorithm>
+#include <functional>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -51,20 +52,23 @@ PGresult* wholeAnswer(PGconn* pg, PGresult* first) {
     return whole;
 }
 
-// Reads the answers of one sync segment of n statements; gives the index of the first that
+// Reads the answers of n statements and the sync point after them; `keep` (when given) takes the
+// whole answer of each statement before the first failure. Gives the index of the first that
 // failed (-1 when none did) with its error.
-int readAnswers(PGconn* pg, int n, DbError& error) {
+int readAnswers(PGconn* pg, int n, const std::function<void(PGresult*)>& keep, DbError& error) {
     int failed = -1;
     for (int i = 0; i < n; ++i) {
         PGresult* result = PQgetResult(pg);
         if (!result)
             throw failure(pg, nullptr);
-        const ExecStatusType status = PQresultStatus(result);
-        if (failed < 0 && !succeeded(status)) {
+        if (failed < 0 && !succeeded(PQresultStatus(result))) {
             failed = i;
             error = failure(pg, result);
         }
-        PQclear(result);
+        if (failed < 0 && keep)
+            keep(wholeAnswer(pg, result));
+        else
+            PQclear(result);
         while ((result = PQgetResult(pg)) != nullptr) // the end of this statement's answers
             PQclear(result);
     }
@@ -93,6 +97,27 @@ struct PipelineMode {
     PGconn* pg_;
 };
 
+// Sends the n statements (`statement(i)` gives the text and values of the i-th) in pipeline mode
+// and reads their answers at one sync point: one round trip however many they are. While libpq
+// cannot send, it reads the server's answers in, so neither side waits on the other however long
+// the run. The server runs none after the first that fails; its index is given (-1 when none
+// did) with its error.
+template <typename Statement>
+int sendTogether(PGconn* pg, int n, Statement statement, const Dialect& dialect,
+                 const std::function<void(PGresult*)>& keep, DbError& error) {
+    PipelineMode mode(pg);
+    for (int i = 0; i < n; ++i) {
+        const auto& [sql, values] = statement(i);
+        const PostgresParameters p(sql, values, dialect);
+        if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
+                              p.lengths.data(), p.formats.data(), 0) != 1)
+            throw failure(pg, nullptr);
+    }
+    if (PQpipelineSync(pg) != 1)
+        throw failure(pg, nullptr);
+    return readAnswers(pg, n, keep, error);
+}
+
 // A forward-only read keeps the session busy until its last, empty result is collected, which
 // the driver does only when its next statement starts: until then the session cannot enter
 // pipeline mode, even once the server has said it is idle. Collected here instead, as that
@@ -114,40 +139,13 @@ PostgresStatement::runTogether(PGconn* pg,
     discardPendingRead(pg);
     std::vector<std::unique_ptr<PostgresStatement>> answers;
     DbError error("");
-    bool failed = false;
-    {
-        PipelineMode mode(pg);
-        for (const auto& [sql, values] : statements) {
-            const PostgresParameters p(sql, values, dialect);
-            if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
-                                  p.lengths.data(), p.formats.data(), 0) != 1)
-                throw failure(pg, nullptr);
-        }
-        if (PQpipelineSync(pg) != 1)
-            throw failure(pg, nullptr);
-        for (size_t i = 0; i < statements.size(); ++i) {
-            PGresult* result = PQgetResult(pg);
-            if (!result)
-                throw failure(pg, nullptr);
-            if (!failed && !succeeded(PQresultStatus(result))) {
-                failed = true;
-                error = failure(pg, result);
-            }
-            if (failed)
-                PQclear(result);
-            else
-                answers.push_back(std::unique_ptr<PostgresStatement>(
-                    new PostgresStatement(wholeAnswer(pg, result))));
-            while ((result = PQgetResult(pg)) != nullptr)
-                PQclear(result);
-        }
-        PGresult* sync = PQgetResult(pg);
-        const bool synced = sync && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
-        PQclear(sync);
-        if (!synced && !failed)
-            throw failure(pg, nullptr);
-    }
-    if (failed)
+    const auto statement = [&](int i) -> const std::pair<QString, QVariantMap>& {
+        return statements[size_t(i)];
+    };
+    const auto keep = [&](PGresult* answer) {
+        answers.push_back(std::unique_ptr<PostgresStatement>(new PostgresStatement(answer)));
+    };
+    if (sendTogether(pg, int(statements.size()), statement, dialect, keep, error) >= 0)
         throw error;
     return answers;
 }
@@ -166,7 +164,7 @@ void Pipeline::runFirst(int n) {
         if (connection_.inTransaction()) {
             runEntries(n);
         } else if (PGconn* pg = implicitTransaction(n)) {
-            runSegment(pg, 0, n);
+            runPipelined(pg, n);
         } else {
             Transaction transaction(connection_);
             runEntries(n);
@@ -187,7 +185,7 @@ void Pipeline::runEntries(int n) {
         runEach(n);
         return;
     }
-    runSegment(pg, 0, n);
+    runPipelined(pg, n);
 }
 
 // A run on an idle PostgreSQL session needs no transaction of its own: the statements before a
@@ -203,28 +201,13 @@ PGconn* Pipeline::implicitTransaction(int n) {
     return PQtransactionStatus(pg) == PQTRANS_IDLE ? pg : nullptr;
 }
 
-// Statements from..from+count sent in pipeline mode and read at one sync point: one round trip
-// however many they are. While libpq cannot send, it reads the server's answers in, so neither
-// side waits on the other however long the run.
-void Pipeline::runSegment(PGconn* pg, int from, int count) {
-    const Dialect& dialect = connection_.dialect();
-    int failed = -1;
+// The first n statements through libpq's pipeline mode, in one round trip.
+void Pipeline::runPipelined(PGconn* pg, int n) {
     DbError error("");
-    {
-        PipelineMode mode(pg);
-        for (int i = from; i < from + count; ++i) {
-            const Entry& e = entries_[size_t(i)];
-            const PostgresParameters p(e.sql, e.values, dialect);
-            if (PQsendQueryParams(pg, p.text.constData(), p.count(), nullptr, p.values.data(),
-                                  p.lengths.data(), p.formats.data(), 0) != 1)
-                throw failure(pg, nullptr);
-        }
-        if (PQpipelineSync(pg) != 1)
-            throw failure(pg, nullptr);
-        failed = readAnswers(pg, count, error);
-    }
-    if (failed >= 0)
-        throw PipelineError(error, from + failed);
+    const auto statement = [&](int i) -> const Entry& { return entries_[size_t(i)]; };
+    if (const int failed = sendTogether(pg, n, statement, connection_.dialect(), {}, error);
+        failed >= 0)
+        throw PipelineError(error, failed);
 }
 
 // One statement at a time, each distinct text prepared once.

@@ -55,7 +55,7 @@ class Pipeline {
     void runEntries(int n);
     void runEach(int n);
     PGconn* implicitTransaction(int n);
-    void runSegment(PGconn* pg, int from, int count);
+    void runPipelined(PGconn* pg, int n);
 
     Connection& connection_;
     std::vector<Entry> entries_;
