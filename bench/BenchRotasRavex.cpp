@@ -29,7 +29,8 @@ constexpr int kPedidosPorRota = 10;
 constexpr qint64 kPrimeiroPedido = 900001;
 
 // The company's account pointed at the simulator, the collection's pointer two hours back (one
-// window), and the orders of the routes, copies of the company's first order.
+// window), and the orders of the routes, copies of the company's first order sent to Ravex (as
+// "Envia Pedido" leaves them: a route is planned from the orders Ravex has).
 void preparar(const QString& enderecoSimulador) {
     db::execute("UPDATE KORVA_MAT.INTEGRACAO_API SET URL = :url WHERE ID_INTEGRACAO_API = "
                 "(SELECT ID_API_RAVEX FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e)",
@@ -40,9 +41,11 @@ void preparar(const QString& enderecoSimulador) {
         {{"p", QDateTime::currentDateTime().addSecs(-7200).toString("dd/MM/yyyy HH:mm:ss")}});
     db::execute(
         "INSERT INTO KORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
-        "CODIGO_CLIENTE, DATA_EMISSAO, DATA_ENTREGA, FECHADO, SITUACAO, VALOR) "
+        "CODIGO_CLIENTE, DATA_EMISSAO, DATA_ENTREGA, FECHADO, SITUACAO, VALOR, "
+        "ID_INTEGRACAO_RAVEX) "
         "SELECT :primeiro + g - 1, :primeiro + g - 1, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, "
-        "P.DATA_EMISSAO, P.DATA_ENTREGA, 1, 'L', P.VALOR FROM generate_series(1, :n) g, "
+        "P.DATA_EMISSAO, P.DATA_ENTREGA, 1, 'L', P.VALOR, 'RVX-' || g "
+        "FROM generate_series(1, :n) g, "
         "(SELECT * FROM KORVA_VEN.PEDIDO WHERE CODIGO_EMPRESA = :e "
         "ORDER BY SEQUENCIAL_PEDIDO LIMIT 1) P",
         {{"primeiro", kPrimeiroPedido}, {"n", kRotas * kPedidosPorRota}, {"e", kEmpresaRavex}});

@@ -720,6 +720,10 @@
         <translation>Collection limited to %1 one-day windows; the next one goes on from %2.</translation>
     </message>
     <message>
+        <source>Rotas não gravadas: %1</source>
+        <translation>Routes not written: %1</translation>
+    </message>
+    <message>
         <source>Janela de %1 a %2</source>
         <translation>Window from %1 to %2</translation>
     </message>

@@ -720,6 +720,10 @@
         <translation>Recogida limitada a %1 ventanas de un día; la próxima sigue desde %2.</translation>
     </message>
     <message>
+        <source>Rotas não gravadas: %1</source>
+        <translation>Rutas no grabadas: %1</translation>
+    </message>
+    <message>
         <source>Janela de %1 a %2</source>
         <translation>Ventana de %1 a %2</translation>
     </message>

@@ -154,6 +154,10 @@ void Pipeline::add(const QString& sql, const QVariantMap& values) {
     entries_.push_back({sql, values});
 }
 
+void Pipeline::append(const Pipeline& other) {
+    entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+}
+
 void Pipeline::run() {
     runFirst(size());
 }

@@ -42,6 +42,8 @@ class Pipeline {
     int size() const { return int(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
+    // Adds the statements of `other` (not run) after these; `other` keeps them too.
+    void append(const Pipeline& other);
     // Runs the statements added since the last run, in order, and forgets them.
     void run();
     // Runs the first n statements only (the ones before a failure) and forgets them all.

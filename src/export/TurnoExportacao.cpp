@@ -2,13 +2,11 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "db/JsonKeyList.h"
 #include "db/Query.h"
 #include "export/ExportacaoPedidos.h"
 #include "shell/QueryHelpers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 namespace exportacao {
@@ -30,15 +28,15 @@ QList<int> linhasMarcadas(const EntradaExportacao& e) {
 
 // Which of the orders have an integration record, in one statement.
 QSet<qint64> comRegistro(const QList<qint64>& pedidos) {
-    QJsonArray numeros;
+    db::JsonKeyList numeros("p");
     for (const qint64 pedido : pedidos)
-        numeros.append(QJsonObject{{"p", pedido}});
+        numeros.append(pedido);
     const db::Dialect& d = db::Connection::dataBase().dialect();
     db::Dataset q; // one round trip to a server
     q.setSql("SELECT PIN.SEQUENCIAL_PEDIDO FROM KORVA_VEN.PEDIDO_INTEGRACAO PIN "
              "WHERE PIN.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
              d.jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
-    q.setParam("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)));
+    q.setParam("PEDIDOS", numeros.text());
     q.open();
     QSet<qint64> enviados;
     for (int linha = 0; linha < q.recordCount(); ++linha)

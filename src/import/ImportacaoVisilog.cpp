@@ -1,6 +1,7 @@
 #include "import/ImportacaoVisilog.h"
 
 #include "db/Dataset.h"
+#include "db/JsonKeyList.h"
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "import/LeitorVisilog.h"
@@ -9,9 +10,6 @@
 #include "shell/Interacao.h"
 #include "shell/QueryHelpers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <map>
 #include <optional>
 
@@ -22,10 +20,10 @@ namespace {
 // The carrier of each vehicle read (its owner's entity's carrier), in one statement; a vehicle
 // without one is absent.
 std::map<qint64, QVariant> transportadorasDosVeiculos(RegrasRetorno& regras) {
-    QJsonArray codigos;
+    db::JsonKeyList codigos("v");
     for (const auto& [placa, codigo] : regras.veiculos())
         if (codigo != 0)
-            codigos.append(QJsonObject{{"v", codigo}});
+            codigos.append(codigo);
     std::map<qint64, QVariant> transportadoras;
     if (codigos.isEmpty())
         return transportadoras;
@@ -37,8 +35,7 @@ std::map<qint64, QVariant> transportadorasDosVeiculos(RegrasRetorno& regras) {
         "JOIN KORVA_VEN.ENTIDADE EN ON EN.CPF_CNPJ = PR.CNPJ_CPF "
         "JOIN KORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = EN.ID_ENTIDADE "
         "GROUP BY EQ.CODIGO_EQUIPAMENTO");
-    q.bind("VEICULOS", QString::fromUtf8(QJsonDocument(codigos).toJson(QJsonDocument::Compact)))
-        .exec();
+    q.bind("VEICULOS", codigos.text()).exec();
     while (q.next())
         transportadoras[q.value(0).toLongLong()] = q.value(1);
     return transportadoras;

@@ -1,12 +1,9 @@
 #include "import/RegrasRetorno.h"
 
+#include "db/JsonKeyList.h"
 #include "db/Query.h"
 #include "import/ErroFormato.h"
 #include "shell/QueryHelpers.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace importacao {
 
@@ -176,19 +173,17 @@ void RegrasRetorno::travar() {
 
 void RegrasRetorno::lerPedidos(const std::vector<RotaRetorno>& rotas) {
     lidos_.clear();
-    QJsonArray numeros;
+    db::JsonKeyList numeros("p");
     for (const RotaRetorno& rota : rotas)
         for (const PedidoRetorno& p : rota.pedidos)
             if (lidos_.emplace(p.pedido, PedidoLido()).second)
-                numeros.append(QJsonObject{{"p", p.pedido}});
+                numeros.append(p.pedido);
     if (numeros.isEmpty())
         return;
     travar();
     db::Query& q = comando(kPedidoLido + "P.SEQUENCIAL_PEDIDO IN (SELECT k.p FROM " +
                            dialeto().jsonRows(":PEDIDOS", "k", {{"p", "bigint"}}) + ")");
-    q.bind("e", empresa_)
-        .bind("PEDIDOS", QString::fromUtf8(QJsonDocument(numeros).toJson(QJsonDocument::Compact)))
-        .exec();
+    q.bind("e", empresa_).bind("PEDIDOS", numeros.text()).exec();
     while (q.next())
         lidos_[q.value(3).toLongLong()] = pedidoLido(q);
 }
@@ -272,11 +267,11 @@ qint64 RegrasRetorno::codigoVeiculo(qint64 romaneio, const QString& placa) {
 }
 
 void RegrasRetorno::lerVeiculos(const std::vector<RotaRetorno>& rotas) {
-    QJsonArray placas;
+    db::JsonKeyList placas("p");
     for (const RotaRetorno& rota : rotas) {
         const QString placa = normalizarPlaca(rota.placa, normalizacao_);
         if (!placa.isEmpty() && veiculos_.emplace(placa, 0).second)
-            placas.append(QJsonObject{{"p", placa}});
+            placas.append(placa);
     }
     if (placas.isEmpty())
         return;
@@ -284,8 +279,7 @@ void RegrasRetorno::lerVeiculos(const std::vector<RotaRetorno>& rotas) {
                            dialeto().jsonRows(":PLACAS", "K", {{"p", "text"}}) +
                            " JOIN KORVA_FRO.EQUIPAMENTO E ON E.ATIVO_INATIVO = 'A' AND " +
                            placaSql("E.NUMERO_PLACA", normalizacao_) + " = K.p GROUP BY K.p");
-    q.bind("PLACAS", QString::fromUtf8(QJsonDocument(placas).toJson(QJsonDocument::Compact)))
-        .exec();
+    q.bind("PLACAS", placas.text()).exec();
     while (q.next())
         veiculos_[q.value(0).toString()] = q.value(1).toLongLong();
 }

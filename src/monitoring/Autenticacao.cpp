@@ -20,13 +20,26 @@ QString tokenDaResposta(const RespostaServico& resposta, const char* membro) {
 
 } // namespace
 
+// The resource row of the action: the account's rows are read together at its first resource,
+// and a name none of them carries is looked up on its own (the database's upper case decides).
+std::optional<ParametrosIntegracao> MonitoramentoViagens::lerRecurso(int idApi,
+                                                                     const QString& recurso) {
+    const QPair<int, QString> chave{idApi, recurso.toUpper()};
+    if (!contasLidas_.contains(idApi)) {
+        contasLidas_.insert(idApi);
+        for (const ParametrosIntegracao& p : recursosDaConta(idApi))
+            if (!recursosLidos_.contains({idApi, p.nome_recurso}))
+                recursosLidos_.insert({idApi, p.nome_recurso}, p);
+    }
+    if (!recursosLidos_.contains(chave))
+        recursosLidos_.insert(chave, Q_ParametrosIntegracao(idApi, recurso));
+    return recursosLidos_.value(chave);
+}
+
 // Steps 2 to 4 of the resource check; false (with its log line) when the account or the
 // resource is not configured.
 bool MonitoramentoViagens::recursoConfigurado(int idApi, const QString& recurso) {
-    const QPair<int, QString> chave{idApi, recurso};
-    if (!recursosLidos_.contains(chave))
-        recursosLidos_.insert(chave, Q_ParametrosIntegracao(idApi, recurso));
-    const std::optional<ParametrosIntegracao> p = recursosLidos_.value(chave);
+    const std::optional<ParametrosIntegracao> p = lerRecurso(idApi, recurso);
     recursoAtual_ = p ? p->nome_recurso : QString();
     enderecoRecurso_ = p ? p->recurso : QString();
     idRecurso_ = p ? p->id_integracao_recurso : 0;
@@ -73,7 +86,7 @@ bool MonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso) {
         vErro = true;
         return false;
     }
-    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(AIdAPI, ARecurso);
+    const std::optional<ParametrosIntegracao> p = lerRecurso(AIdAPI, ARecurso);
     const Servico* s = servico();
     const std::optional<PedidoToken> pedido = s ? s->pedidoToken(*p) : std::nullopt;
     if (!pedido) {

@@ -35,16 +35,6 @@ int resolveIntegracao(int statusCode) {
     return statusCode >= 200 && statusCode <= 299 ? 0 : 1;
 }
 
-namespace {
-
-void atualizarPonteiro(qint64 idRecurso, const QString& ponteiro) {
-    db::execute("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
-                "WHERE id_integracao_recurso = :id",
-                {{"ponteiro", ponteiro}, {"id", idRecurso}});
-}
-
-} // namespace
-
 double Sequence(const QString& ANome_Sequence) {
     return shell::ProximoSequencial(ANome_Sequence);
 }
@@ -52,6 +42,12 @@ double Sequence(const QString& ANome_Sequence) {
 namespace {
 
 using Escrita = std::function<void(const QString& sql, const QVariantMap& valores)>;
+
+void escreverPonteiro(const Escrita& escrever, qint64 idRecurso, const QString& ponteiro) {
+    escrever("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
+             "WHERE id_integracao_recurso = :id",
+             {{"ponteiro", ponteiro}, {"id", idRecurso}});
+}
 
 // The log row (its id given by the SQL expression `id`) and the pointer's move, each handed to
 // `escrever`.
@@ -74,9 +70,7 @@ void escreverLog(const Escrita& escrever, const QString& id, qint64 idRecurso,
               {"mensagem", registro.retorno},
               {"resolve", resolveIntegracao(registro.statusCode)}});
     if (recurso.compare(kRecursoRotas, Qt::CaseInsensitive) != 0)
-        escrever("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
-                 "WHERE id_integracao_recurso = :id",
-                 {{"ponteiro", agora}, {"id", idRecurso}});
+        escreverPonteiro(escrever, idRecurso, agora);
 }
 
 } // namespace
@@ -100,9 +94,10 @@ void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString
                 idRecurso, recurso, registro);
 }
 
-void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento) {
-    if (const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso))
-        atualizarPonteiro(p->id_integracao_recurso, momento.toString(kFormatoPonteiro));
+void enfileirarPonteiro(db::Pipeline& fila, qint64 idRecurso, const QDateTime& momento) {
+    escreverPonteiro(
+        [&fila](const QString& sql, const QVariantMap& valores) { fila.add(sql, valores); },
+        idRecurso, momento.toString(kFormatoPonteiro));
 }
 
 } // namespace monitoring

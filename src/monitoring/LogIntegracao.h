@@ -25,7 +25,7 @@ int resolveIntegracao(int statusCode);
 double Sequence(const QString& ANome_Sequence);
 
 // The resource of the Ravex route collection. Its pointer is where the next window of routes
-// starts: only the collection moves it (moverPonteiro), when a window was read whole.
+// starts: only the collection moves it (enfileirarPonteiro), when a window was read whole.
 inline const char* const kRecursoRotas = "obterRotas";
 
 // Records one exchange in KORVA_MAT.INTEGRACAO_LOG and moves the resource's pointer to now
@@ -51,7 +51,8 @@ struct RegistroLog {
 void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
                              const RegistroLog& registro);
 
-// Sets the resource's pointer to `momento`; nothing when the account has no such resource.
-void moverPonteiro(const QString& recurso, qint64 idApi, const QDateTime& momento);
+// The move of the resource's pointer (`idRecurso`, its id_integracao_recurso) to `momento`,
+// queued on `fila`.
+void enfileirarPonteiro(db::Pipeline& fila, qint64 idRecurso, const QDateTime& momento);
 
 } // namespace monitoring

@@ -1,6 +1,7 @@
 #include "monitoring/MonitoramentoViagens.h"
 
 #include "db/Dataset.h"
+#include "db/Pipeline.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/LogIntegracao.h"
 #include "monitoring/Textos.h"
@@ -94,13 +95,24 @@ void MonitoramentoViagens::exibirLog(const QString& texto, Cor cor) {
     shell::interacao().processEvents();
 }
 
+// A resource the action has read is written with its id (one round trip to a server); another
+// is looked up first.
 void MonitoramentoViagens::gravarLogIntegracao(const QString& recurso, int tipo,
                                                const QString& identificador, const QString& retorno,
                                                const QString& envio, const QString& chave,
                                                int statusCode, int idApi) {
-    monitoring::gravarLogIntegracao(recurso, tipo, identificador,
-                                    mascararSegredos(retorno, segredos_),
-                                    mascararSegredos(envio, segredos_), chave, statusCode, idApi);
+    const std::optional<ParametrosIntegracao> lido =
+        recursosLidos_.value({idApi, recurso.toUpper()});
+    if (!lido) {
+        monitoring::gravarLogIntegracao(
+            recurso, tipo, identificador, mascararSegredos(retorno, segredos_),
+            mascararSegredos(envio, segredos_), chave, statusCode, idApi);
+        return;
+    }
+    db::Pipeline escrita;
+    enfileirarLogIntegracao(escrita, lido->id_integracao_recurso, recurso,
+                            {tipo, identificador, retorno, envio, chave, statusCode});
+    escrita.run();
 }
 
 void MonitoramentoViagens::enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso,
@@ -141,6 +153,7 @@ bool MonitoramentoViagens::executarAcao(const QString& rotulo, Acao metodo) {
     vIdentificador.clear();
     linhaDaFalha_.clear();
     recursosLidos_.clear();
+    contasLidas_.clear();
     falhou_ = false;
     const auto estadosAlvo = [this, &rotulo](int antes) {
         const Servico* s = servico();

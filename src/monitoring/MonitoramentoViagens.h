@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -170,6 +171,7 @@ class MonitoramentoViagens {
     bool validarRomaneio();
     bool pedirToken(int idApi, const QString& recurso, const PedidoToken& pedido);
     bool acaoDoRoteirizador(int idApi);
+    std::optional<ParametrosIntegracao> lerRecurso(int idApi, const QString& recurso);
 
     std::unique_ptr<Servico> servico_;
     QString letraServico_; // the letter servico_ was made for
@@ -182,9 +184,10 @@ class MonitoramentoViagens {
     QString recursoAtual_;    // nome_recurso of the resource row loaded last
     QString enderecoRecurso_; // its address
     qint64 idRecurso_ = 0;    // its id
-    // The resource rows the current action has loaded, by account and name (what the check
-    // reads of them does not change during an action).
+    // The resource rows the current action has loaded, by account and upper-case name (what the
+    // check reads of them does not change during an action), and the accounts read whole.
     QHash<QPair<int, QString>, std::optional<ParametrosIntegracao>> recursosLidos_;
+    QSet<int> contasLidas_;
     int estadoValidado_ = 0; // the romaneio's state read by the validation
     bool falhou_ = false;    // a failure line was written during the action
     QString linhaDaFalha_;   // the failure line that aborted the action

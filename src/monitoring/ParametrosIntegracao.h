@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -29,6 +30,8 @@ struct ParametrosIntegracao {
 
 std::optional<ParametrosIntegracao> Q_ParametrosIntegracao(qint64 idApi,
                                                            const QString& nomeRecurso);
+// Every resource of the account, in the order Q_ParametrosIntegracao takes the first of a name.
+QList<ParametrosIntegracao> recursosDaConta(qint64 idApi);
 
 // Q_ValidaToken: the stored token and the time until which it may be used (invalid when the
 // pointer is missing or unreadable).

@@ -59,25 +59,39 @@ double Sequencia::proximo() {
 }
 
 void Sequencia::reservar(int quantidade) {
-    if (quantidade <= 0)
+    db::Dataset consulta; // one round trip to a server
+    if (!prepararReserva(consulta, quantidade))
         return;
+    abrirReserva(consulta);
+    receberReserva(consulta);
+}
+
+bool Sequencia::prepararReserva(db::Dataset& consulta, int quantidade) const {
+    if (quantidade <= 0)
+        return false;
+    consulta.setSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                    "WHERE i < :quantidade) SELECT " +
+                    dialect().nextValue(nome_) + " AS SEQUENCIAL FROM n");
+    consulta.setParam("quantidade", quantidade);
+    return true;
+}
+
+void Sequencia::abrirReserva(db::Dataset& consulta) const {
     try {
-        db::Dataset query; // one round trip to a server
-        query.setSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                     "WHERE i < :quantidade) SELECT " +
-                     dialect().nextValue(nome_) + " AS SEQUENCIAL FROM n");
-        query.setParam("quantidade", quantidade);
-        query.open();
-        std::vector<double> valores;
-        for (int linha = 0; linha < query.recordCount(); ++linha)
-            valores.push_back(query.value(linha, 0).toDouble());
-        std::sort(valores.begin(), valores.end());
-        reservados_.insert(reservados_.end(), valores.begin(), valores.end());
+        consulta.open();
     } catch (const db::DbError& e) {
         if (e.connectionLost())
             throw;
         throw Erro(tr("Sequence %1 não existe!").arg(nome_));
     }
+}
+
+void Sequencia::receberReserva(const db::Dataset& consulta) {
+    std::vector<double> valores;
+    for (int linha = 0; linha < consulta.recordCount(); ++linha)
+        valores.push_back(consulta.value(linha, 0).toDouble());
+    std::sort(valores.begin(), valores.end());
+    reservados_.insert(reservados_.end(), valores.begin(), valores.end());
 }
 
 // One draw: one statement, sent once (a server answers it in one round trip).

@@ -8,8 +8,9 @@
 #include <memory>
 
 namespace db {
+class Dataset;
 class Query;
-}
+} // namespace db
 
 // The shared query helpers: each runs one short statement on "Data_Base", never commits or
 // rolls back (inside a caller's transaction it takes part in it).
@@ -48,6 +49,12 @@ class Sequencia {
 
     double proximo();
     void reservar(int quantidade);
+    // The same in steps, for a caller that opens the statement with others: the statement that
+    // draws `quantidade` numbers (false when there is nothing to draw), opened alone with the
+    // error of a missing sequence, and the numbers it drew kept for proximo().
+    bool prepararReserva(db::Dataset& consulta, int quantidade) const;
+    void abrirReserva(db::Dataset& consulta) const;
+    void receberReserva(const db::Dataset& consulta);
 
   private:
     QString nome_;

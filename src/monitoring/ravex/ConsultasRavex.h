@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <map>
-#include <optional>
 
 namespace db {
 class Dataset;
@@ -57,41 +54,5 @@ void limparIdsViagemRavex(double sequencialRomaneio);
 
 // The order's integration record as "Envia Pedido" leaves it: sent ('E').
 void gravarPedidoIntegradoRavex(double sequencialPedido);
-
-// Route collection: the active vehicle of a plate (a hyphen matches a blank; null when none),
-// the freight mode of new romaneios, and the rows a planned route becomes.
-QVariant codigoVeiculoRavex(const QString& placa);
-QString fretePadraoRavex(int codigoEmpresa);
-void gravarInconsistenciaRavex(int codigoEmpresa, double sequencialRomaneio, qint64 pedido,
-                               const QString& descricao, const QString& placa);
-struct RomaneioRavex {
-    int codigoEmpresa = 0;
-    double sequencialRomaneio = 0;
-    double idRetorno = 0;
-    QString idRota;
-    QString fretePadrao;
-    double km = 0;
-    QVariant codigoVeiculo;
-};
-// The route's return record and romaneio, queued on `escritas` (the server's time and user).
-void inserirRomaneioRavex(db::Pipeline& escritas, const RomaneioRavex& romaneio);
-// The romaneios of the company that already carry the Ravex routes (by route id; the lowest
-// number of each), read in one statement.
-QHash<QString, qint64> romaneiosDasRotasRavex(int codigoEmpresa, const QStringList& idsRota);
-// The order of a route as the checks see it.
-struct PedidoDaRota {
-    bool daEmpresa = false;
-    bool temRomaneio = false;
-    bool cancelado = false;
-};
-// The orders of a route as the checks see them, read in one statement; an order that is not the
-// company's is absent.
-std::map<qint64, PedidoDaRota> pedidosDaRota(int codigoEmpresa, const QList<qint64>& pedidos);
-// The order tied to the romaneio with its returned-route row, queued on `escritas`.
-void atribuirPedidoRota(db::Pipeline& escritas, const RomaneioRavex& romaneio, const QString& placa,
-                        int ordem, qint64 pedido);
-// The vehicle of the romaneio of a returned route of the company; null when the company has
-// no such returned route.
-std::optional<QVariant> veiculoDoRetornoRavex(int codigoEmpresa, double idRetorno);
 
 } // namespace monitoring

@@ -2,11 +2,13 @@
 // the last collection up to the present, each route of a window with its vehicle and orders as
 // one unit. "Cancela Rota" cancels a collected route and its orders at Ravex.
 #include "db/Connection.h"
+#include "db/Dataset.h"
 #include "db/Pipeline.h"
 #include "monitoring/LogIntegracao.h"
 #include "monitoring/ParametrosIntegracao.h"
 #include "monitoring/Textos.h"
-#include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/ConsultasRotasRavex.h"
+#include "monitoring/ravex/EscritasColeta.h"
 #include "monitoring/ravex/Ravex.h"
 #include "monitoring/ravex/ServicoRavex.h"
 #include "monitoring/ravex/ValoresRota.h"
@@ -56,14 +58,26 @@ QList<qint64> numerosDosItens(const Json& itens) {
 
 // The windows from the pointer: each read whole moves the pointer to its end, or to the time it
 // was asked for when its end is still ahead (and the walk stops there). A failed or rejected
-// window leaves the pointer where that window starts.
+// window leaves the pointer where that window starts. The routes collected and the pointer's
+// moves are held and written together at the end, and before a refusal or failure is recorded,
+// so that the database is left as if each route had been written when it came in.
 bool ServicoRavex::obterRotas(int idApi, const QString& recurso) {
     ctx.exibirLog(tr("Localizando Rotas"), Cor::Preto);
     ctx.exigirRecurso(idApi, recurso);
     coleta_ = {};
     coleta_.endereco = ctx.enderecoRecurso();
+    coleta_.idRecurso = ctx.idRecurso();
     coleta_.romaneios = std::make_unique<shell::Sequencia>("korva_ven.sq_romaneio");
     coleta_.retornos = std::make_unique<shell::Sequencia>("korva_ven.sq_retorno_roteirizador");
+    try {
+        return coletarJanelas(idApi, recurso);
+    } catch (...) {
+        gravarAntesDaFalha();
+        throw;
+    }
+}
+
+bool ServicoRavex::coletarJanelas(int idApi, const QString& recurso) {
     QDateTime inicio = inicioDaColeta(Q_ParametrosIntegracao(idApi, recurso)->ponteiro);
     QString endereco;
     RespostaServico resposta;
@@ -80,14 +94,47 @@ bool ServicoRavex::obterRotas(int idApi, const QString& recurso) {
         if (!lerJanelaDeRotas(idApi, {inicio, fim}, endereco, resposta))
             return false;
         const bool passada = fim <= pedidoEm;
-        moverPonteiro(recurso, idApi, passada ? fim : pedidoEm);
+        db::Pipeline ponteiro;
+        enfileirarPonteiro(ponteiro, coleta_.idRecurso, passada ? fim : pedidoEm);
+        coleta_.escritas.acrescentar(ponteiro);
         if (!passada)
             break;
         inicio = fim;
     }
-    ctx.gravarLogIntegracao(recurso, 0, "Rotas finalizada e Concluído", resposta.texto, endereco,
-                            getCamposJsonString(resposta.texto, "id"), resposta.statusCode, idApi);
+    db::Pipeline registro;
+    ctx.enfileirarLogIntegracao(registro, coleta_.idRecurso, recurso,
+                                {0, "Rotas finalizada e Concluído", resposta.texto, endereco,
+                                 getCamposJsonString(resposta.texto, "id"), resposta.statusCode});
+    coleta_.escritas.acrescentar(registro);
+    gravarColeta();
     return true;
+}
+
+// Writes the routes held and registers them as collected. A failed write keeps the routes
+// before the failing one, names the others and ends the collection with its error.
+void ServicoRavex::gravarColeta() {
+    const EscritasColeta::Gravacao gravacao = coleta_.escritas.gravar();
+    for (const EscritasColeta::Rota& rota : gravacao.gravadas)
+        ctx.registrarColetado(rota.romaneio, rota.id);
+    if (!gravacao.falha)
+        return;
+    if (!gravacao.desfeitas.isEmpty()) {
+        QStringList ids;
+        for (const EscritasColeta::Rota& rota : gravacao.desfeitas)
+            ids << rota.id;
+        ctx.exibirLog(tr("Rotas não gravadas: %1").arg(ids.join(", ")), Cor::Vermelho);
+    }
+    std::rethrow_exception(gravacao.falha);
+}
+
+// Before the failure that ends the collection is recorded: the routes collected up to it. Should
+// that write fail too, its error is a line of its own and the first failure ends the action.
+void ServicoRavex::gravarAntesDaFalha() {
+    try {
+        gravarColeta();
+    } catch (const std::exception& erro) {
+        ctx.exibirLog(QString::fromUtf8(erro.what()), Cor::Vermelho);
+    }
 }
 
 // One window's routes, in order; false at the first route rejected.
@@ -118,24 +165,94 @@ bool ServicoRavex::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>
     return true;
 }
 
-// What the window's routes need read once: the romaneios that already carry them and a number
-// of each sequence for each route.
+// What the window's routes need read, in one round trip to a server: the romaneios that already
+// carry them, the vehicles of plates not read before, a number of each sequence for each route
+// and, at the first window, the freight mode and the orders sent to Ravex that no romaneio
+// carries yet.
 void ServicoRavex::prepararJanela(const Json& rotas) {
-    QStringList ids;
-    for (const Json& rota : rotas)
-        if (rota.is_object())
-            ids << getCamposJsonString(QString::fromStdString(rota.dump()), "id");
-    coleta_.coletadas = romaneiosDasRotasRavex(ctx.vCodigoEmpresa, ids);
-    coleta_.romaneios->reservar(int(rotas.size()));
-    coleta_.retornos->reservar(int(rotas.size()));
+    QStringList ids, placas;
+    for (const Json& rota : rotas) {
+        if (!rota.is_object())
+            continue;
+        ids << getCamposJsonString(QString::fromStdString(rota.dump()), "id");
+        if (rota.contains("veiculo") && rota.at("veiculo").is_object()) {
+            const QString placa =
+                getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
+            if (!coleta_.veiculos.contains(placa) && !placas.contains(placa))
+                placas << placa;
+        }
+    }
+    const int empresa = ctx.vCodigoEmpresa;
+    const bool primeira = !coleta_.fretePadrao;
+    db::Dataset coletadas, veiculos, frete, enviados, romaneios, retornos;
+    std::vector<Leitura> leituras;
+    if (!ids.isEmpty()) {
+        consultarRomaneiosDasRotas(coletadas, empresa, ids);
+        leituras.push_back({&coletadas, nullptr});
+    }
+    if (!placas.isEmpty()) {
+        consultarVeiculosRavex(veiculos, placas);
+        leituras.push_back({&veiculos, nullptr});
+    }
+    if (primeira) {
+        consultarFretePadraoRavex(frete, empresa);
+        consultarPedidosEnviadosRavex(enviados, empresa);
+        leituras.insert(leituras.end(), {{&frete, nullptr}, {&enviados, nullptr}});
+    }
+    const int n = int(rotas.size());
+    if (coleta_.romaneios->prepararReserva(romaneios, n))
+        leituras.push_back({&romaneios, coleta_.romaneios.get()});
+    if (coleta_.retornos->prepararReserva(retornos, n))
+        leituras.push_back({&retornos, coleta_.retornos.get()});
+    abrirJuntas(leituras);
+    if (!ids.isEmpty())
+        coleta_.coletadas.insert(romaneiosDasRotas(coletadas));
+    const QHash<QString, QVariant> lidos = veiculosRavex(veiculos);
+    for (const QString& placa : placas)
+        coleta_.veiculos.insert(placa, lidos.value(placa));
+    if (primeira) {
+        coleta_.fretePadrao = fretePadraoRavex(frete);
+        lerPedidosDaRota(enviados, coleta_.pedidos);
+    }
+    for (const Leitura& leitura : leituras)
+        if (leitura.second)
+            leitura.second->receberReserva(*leitura.first);
 }
 
-// The active vehicle of a plate, read once per collection.
-QVariant ServicoRavex::veiculoDaPlaca(const QString& placa) {
-    const auto lido = coleta_.veiculos.constFind(placa);
-    if (lido != coleta_.veiculos.constEnd())
-        return *lido;
-    return *coleta_.veiculos.insert(placa, codigoVeiculoRavex(placa));
+// Opens the reads together; when that fails, one by one, so that each tells its own failure.
+void ServicoRavex::abrirJuntas(const std::vector<Leitura>& leituras) {
+    std::vector<db::Dataset*> juntas;
+    for (const Leitura& leitura : leituras)
+        juntas.push_back(leitura.first);
+    try {
+        db::Dataset::openTogether(juntas);
+        return;
+    } catch (const db::DbError& erro) {
+        if (erro.connectionLost())
+            throw;
+    }
+    for (const auto& [consulta, sequencia] : leituras)
+        if (sequencia)
+            sequencia->abrirReserva(*consulta);
+        else
+            consulta->open();
+}
+
+// The orders of a route as the checks see them: the ones read before, as the routes collected
+// since left them, and the others read now in one statement (one that is not the company's reads
+// as the default).
+std::map<qint64, PedidoDaRota>& ServicoRavex::pedidosDaColeta(const QList<qint64>& numeros) {
+    QList<qint64> novos;
+    for (const qint64 numero : numeros)
+        if (coleta_.pedidos.emplace(numero, PedidoDaRota()).second)
+            novos << numero;
+    if (!novos.isEmpty()) {
+        db::Dataset consulta;
+        consultarPedidosDaRota(consulta, ctx.vCodigoEmpresa, novos);
+        consulta.open();
+        lerPedidosDaRota(consulta, coleta_.pedidos);
+    }
+    return coleta_.pedidos;
 }
 
 // One route: its return record, its romaneio and its orders, all or nothing. A route already on
@@ -157,9 +274,7 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
     }
     RomaneioRavex romaneio;
     romaneio.codigoEmpresa = ctx.vCodigoEmpresa;
-    if (!coleta_.fretePadrao)
-        coleta_.fretePadrao = fretePadraoRavex(ctx.vCodigoEmpresa);
-    romaneio.fretePadrao = *coleta_.fretePadrao;
+    romaneio.fretePadrao = coleta_.fretePadrao.value_or("0");
     ctx.vSequencialRomaneio = coleta_.romaneios->proximo();
     romaneio.sequencialRomaneio = ctx.vSequencialRomaneio;
     const QString placa =
@@ -173,8 +288,9 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
         return false;
     }
     romaneio.km = *metros / 1000;
-    romaneio.codigoVeiculo = veiculoDaPlaca(placa);
+    romaneio.codigoVeiculo = coleta_.veiculos.value(placa);
     if (romaneio.codigoVeiculo.isNull()) {
+        gravarColeta();
         gravarInconsistenciaRavex(ctx.vCodigoEmpresa, ctx.vSequencialRomaneio, 0,
                                   "Veículo não cadastrado.", placa);
         ctx.falhar(ctx.vStatusCode, "{}", "Atualização de Rotas Pendente",
@@ -182,7 +298,7 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
     }
     romaneio.idRota = vIdRota;
     romaneio.idRetorno = coleta_.retornos->proximo();
-    // The route's rows are written together once its items are in: a unit of their own.
+    // The route's rows, a unit of their own, held with the collection's once its items are in.
     db::Pipeline escritas;
     inserirRomaneioRavex(escritas, romaneio);
     romaneioRota_ = romaneio;
@@ -191,7 +307,10 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
         return false;
     }
     coleta_.coletadas.insert(vIdRota, qint64(ctx.vSequencialRomaneio));
-    ctx.registrarColetado(qint64(ctx.vSequencialRomaneio), vIdRota);
+    coleta_.escritas.acrescentar(escritas,
+                                 EscritasColeta::Rota{qint64(ctx.vSequencialRomaneio), vIdRota});
+    if (coleta_.escritas.cheia())
+        gravarColeta();
     ctx.exibirLog(tr("Roteirização id: ") + vIdRota + tr(" concluída..."), Cor::Verde);
     return true;
 }
@@ -200,6 +319,7 @@ bool ServicoRavex::processarRota(int idApi, const Json& rota, const QString& res
 // route did not, so it is recorded as a failure.
 void ServicoRavex::registrarRejeicao(int idApi, const QString& recurso,
                                      const QString& identificador, const QString& placa) {
+    gravarColeta();
     gravarInconsistenciaRavex(ctx.vCodigoEmpresa, ctx.vSequencialRomaneio, rejeicao_.pedido,
                               rejeicao_.descricao, placa);
     ctx.gravarLogIntegracao(recurso, 0, identificador, rejeicao_.resposta, "{}", rejeicao_.chave,
@@ -233,10 +353,8 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
     rejeicao_.resposta = resposta.texto;
     rejeicao_.chave = getCamposJsonString(resposta.texto, "id");
     romaneioRota_.idRetorno = idRetornoRoterizador;
-    // The route's orders read at once and its writes sent together with its records, as one
-    // unit (one round trip to a server).
-    std::map<qint64, PedidoDaRota> lidos =
-        pedidosDaRota(ctx.vCodigoEmpresa, numerosDosItens(*itens));
+    // The route's orders as the collection knows them; its writes queued with its records.
+    std::map<qint64, PedidoDaRota>& lidos = pedidosDaColeta(numerosDosItens(*itens));
     const qint64 idRecurso = ctx.idRecurso();
     int ordem = 0;
     for (const Json& item : *itens) {
@@ -264,7 +382,6 @@ bool ServicoRavex::obterItensRota(int idApi, const QString& recurso, const QStri
                                         {0, "Atualização de Ítens Rotas Concluído", resposta.texto,
                                          "{}", rejeicao_.chave, resposta.statusCode});
     }
-    escritas.run();
     return true;
 }
 

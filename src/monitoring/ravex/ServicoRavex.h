@@ -3,6 +3,8 @@
 #include "monitoring/MonitoramentoViagens.h"
 #include "monitoring/Servico.h"
 #include "monitoring/ravex/ConsultasRavex.h"
+#include "monitoring/ravex/ConsultasRotasRavex.h"
+#include "monitoring/ravex/EscritasColeta.h"
 #include "monitoring/ravex/Ravex.h"
 #include "shell/QueryHelpers.h"
 
@@ -11,12 +13,16 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace db {
+class Dataset;
 class Pipeline;
-}
+} // namespace db
 
 namespace monitoring {
 
@@ -86,8 +92,13 @@ class ServicoRavex : public Servico {
     bool enviarItensDaNota(int idApi, bool aposEnvio);
     bool lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>& janela, QString& endereco,
                           RespostaServico& resposta);
+    bool coletarJanelas(int idApi, const QString& recurso);
+    void gravarColeta();
+    void gravarAntesDaFalha();
     void prepararJanela(const Json& rotas);
-    QVariant veiculoDaPlaca(const QString& placa);
+    using Leitura = std::pair<db::Dataset*, shell::Sequencia*>;
+    static void abrirJuntas(const std::vector<Leitura>& leituras);
+    std::map<qint64, PedidoDaRota>& pedidosDaColeta(const QList<qint64>& numeros);
     bool processarRota(int idApi, const Json& rota, const QString& resposta);
     bool rejeitarPedido(qint64 pedido, const PedidoDaRota& situacao);
     bool rejeitarValor(const char* motivo, const QString& valor);
@@ -113,15 +124,19 @@ class ServicoRavex : public Servico {
     };
     RejeicaoRota rejeicao_;
     RomaneioRavex romaneioRota_; // the romaneio of the route being collected
-    // What one collection reads once: the collection's address, the freight mode, the vehicles
-    // by plate, the romaneios that carry the window's routes, the numbers drawn for its routes.
+    // What one collection reads once: the collection's address and resource, the freight mode,
+    // the vehicles by plate, the romaneios that carry its routes, the orders as the checks see
+    // them, the numbers drawn for its routes; and the rows it holds until they are written.
     struct Coleta {
         QString endereco;
+        qint64 idRecurso = 0;
         std::optional<QString> fretePadrao;
         QHash<QString, QVariant> veiculos;
         QHash<QString, qint64> coletadas;
+        std::map<qint64, PedidoDaRota> pedidos;
         std::unique_ptr<shell::Sequencia> romaneios;
         std::unique_ptr<shell::Sequencia> retornos;
+        EscritasColeta escritas;
     };
     Coleta coleta_;
     DadosRavex ravex_;     // Q_Pedido, Q_ItemPedido, Q_ViagemFaturada ...

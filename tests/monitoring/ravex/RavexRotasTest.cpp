@@ -1,5 +1,6 @@
 #include "RavexFixture.h"
 #include "monitoring/ravex/Ravex.h"
+#include "shell/QueryHelpers.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,71 @@ TEST_P(RavexRotasTest, TheWindowsAfterACollectedRouteAskForRoutesToo) {
     EXPECT_EQ(m->romaneiosColetados().size(), 1);
     EXPECT_EQ(pedidosDeRotas().size(), 31u);
     EXPECT_EQ(ponteiro(), "01/04/2024 08:00:00");
+}
+
+// The routes of a run are written together, yet each window sees what the windows before it
+// collected: a route answered again is passed over, an order already tied refuses its route;
+// what came before the refusal is written and the pointer stays where the refused window starts.
+TEST_P(RavexRotasTest, ALaterWindowSeesTheRoutesAndOrdersCollectedBeforeIt) {
+    definirPonteiro(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    const auto planejada = [](std::string r, const std::string& quando) {
+        return r.insert(1, R"("planejadaEm":")" + quando + R"(",)");
+    };
+    const std::string item = R"({"pedido":{"numero":103},"ordemCarregamento":1})";
+    const std::string primeira = rota("RT-1", "ABC 1D23", item);
+    servico.setRotas("[" + planejada(primeira, "2024-03-01T10:00:00.000Z") + "," +
+                     planejada(primeira, "2024-03-02T10:00:00.000Z") + "," +
+                     planejada(rota("RT-2", "ABC 1D23", item), "2024-03-02T11:00:00.000Z") + "]");
+    auto m = coleta();
+    EXPECT_FALSE(m->acionar("Processa Retorno"));
+    ASSERT_EQ(m->romaneiosColetados().size(), 1);
+    const qint64 romaneio = m->romaneiosColetados().constFirst().first;
+    EXPECT_THAT(
+        linhas(*m, Cor::Destaque),
+        ::testing::Contains(
+            QString("Rota RT-1 já coletada no romaneio %1; passada adiante.").arg(romaneio)));
+    EXPECT_THAT(linhas(*m, Cor::Vermelho), ElementsAre("Pedido já está vinculado a um romaneio"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) || '/' || MIN(ID_INTEGRACAO_RAVEX) FROM KORVA_VEN.ROMANEIO "
+                     "WHERE ID_INTEGRACAO_RAVEX IS NOT NULL")
+                  .toString(),
+              "1/RT-1");
+    EXPECT_EQ(
+        coluna("SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 103")
+            .toLongLong(),
+        romaneio);
+    EXPECT_EQ(coluna("SELECT DESCRICAO_INCONSISTENCIA || '/' || SEQUENCIAL_PEDIDO "
+                     "FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")
+                  .toString(),
+              "Pedido já está vinculado a um romaneio/103");
+    EXPECT_EQ(ponteiro(), "02/03/2024 08:00:00");
+    EXPECT_EQ(ultimaSituacao(), "Integração Pendente (Falha)");
+}
+
+// A route whose rows the database refuses is not written, nor are the routes after it: the
+// ones before it are, the run fails with the database's error and names the routes left out,
+// and the pointer stays.
+TEST_P(RavexRotasTest, ARouteTheDatabaseRefusesKeepsTheRoutesBeforeIt) {
+    // The return record the second route draws is taken already.
+    const qint64 livre = qint64(shell::ProximoSequencial("korva_ven.sq_retorno_roteirizador"));
+    insert("KORVA_VEN.RETORNO_ROTEIRIZADOR",
+           {{"ID_RETORNO_ROTEIRIZADOR", livre + 2}, {"CODIGO_EMPRESA", 1}});
+    servico.setRotas(
+        "[" + rota("RT-1", "ABC 1D23", R"({"pedido":{"numero":103},"ordemCarregamento":1})") + "," +
+        rota("RT-2", "ABC 1D23", R"({"pedido":{"numero":104},"ordemCarregamento":1})") + "," +
+        rota("RT-3", "ABC 1D23", "") + "]");
+    const QList<int> antes = linhasDaColeta();
+    auto m = coleta();
+    EXPECT_FALSE(m->acionar("Processa Retorno"));
+    ASSERT_EQ(m->romaneiosColetados().size(), 1);
+    EXPECT_EQ(m->romaneiosColetados().constFirst().second, "RT-1");
+    EXPECT_THAT(linhas(*m, Cor::Vermelho), ::testing::Contains("Rotas não gravadas: RT-2, RT-3"));
+    EXPECT_EQ(linhasDaColeta(),
+              (QList<int>{antes[0] + 1, antes[1] + 1, antes[2] + 1, antes[3] + 1, antes[4]}));
+    EXPECT_TRUE(coluna("SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.PEDIDO "
+                       "WHERE SEQUENCIAL_PEDIDO = 104")
+                    .isNull());
+    EXPECT_TRUE(ponteiro().isEmpty());
+    EXPECT_TRUE(ultimaSituacao().startsWith("Integração Pendente"));
 }
 
 // A window that was not read (a refusal, a deep answer) leaves the pointer where it was: the
