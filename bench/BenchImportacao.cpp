@@ -8,6 +8,7 @@
 // only ones run.
 #include "BancoTemporario.h"
 #include "ContadorComandos.h"
+#include "Medida.h"
 #include "PessoaBench.h"
 #include "SessaoLenta.h"
 #include "support/Retransmissor.h"
@@ -116,6 +117,9 @@ void prepararBase(int pedidos) {
     c.commit();
 }
 
+// The imports' rows undone. The orders, updated twice a run, are vacuumed (the server's own
+// vacuum is off for them, below); the key lists' table still grows from run to run, as it does
+// between the server's own vacuums, so that each run is a little slower than the one before.
 void desfazer() {
     for (const char* sql :
          {"UPDATE KORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, "
@@ -125,6 +129,8 @@ void desfazer() {
           "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS", "DELETE FROM KORVA.CLAUSULA_IN",
           "DELETE FROM KORVA_VEN.RETORNO_ROTEIRIZADOR"})
         db::execute(sql);
+    if (db::Connection::dataBase().database().driverName() == "QPSQL")
+        db::execute("VACUUM KORVA_VEN.PEDIDO");
 }
 
 // The server plans the host programs on statistics of tables that already hold routes, as a
@@ -202,18 +208,31 @@ double importar(const Formato& formato, const QString& arquivo, QString* comando
     return tempo;
 }
 
-// The import again through a relay that delays each direction by half the round trip: its time
-// beside the one on loopback, and the client's round trips.
-void medirComAtraso(const QString& endereco, const Formato& formato, const QString& arquivo,
-                    double loopback) {
+// The import on loopback and through a relay that delays each direction by half the round trip,
+// each the median of kExecucoes runs taken in turns (every run leaves the tables a little larger,
+// so that runs taken one side after the other favour the first), with the client's round trips
+// through the relay.
+void medirComAtraso(QSqlDatabase& sessao, const QString& endereco, const Formato& formato,
+                    const QString& arquivo) {
     comSessaoLenta(endereco, idaEVoltaMs, [&](const Retransmissor& relay) {
-        const long long antes = relay.idasEVoltas();
+        const QSqlDatabase lenta = QSqlDatabase::database("bench-lenta", false);
+        Medida perto, longe;
+        long long idas = 0;
         QString comandos;
-        const double tempo = importar(formato, arquivo, &comandos);
+        for (int i = 0; i < kExecucoes; ++i) {
+            db::Connection::dataBase().attach(sessao);
+            perto.segundos.push_back(importar(formato, arquivo, &comandos));
+            desfazer();
+            db::Connection::dataBase().attach(lenta);
+            const long long antes = relay.idasEVoltas();
+            longe.segundos.push_back(importar(formato, arquivo, &comandos));
+            idas = relay.idasEVoltas() - antes;
+            desfazer();
+        }
         saida << formato.nome << ": importação de 10000 pedidos, "
-              << comparacaoComAtraso(idaEVoltaMs, tempo, loopback, relay.idasEVoltas() - antes)
-              << Qt::endl;
-        desfazer();
+              << comparacaoComAtraso(idaEVoltaMs, longe.mediana(), perto.mediana(), idas)
+              << "; medianas de " << kExecucoes << " (loopback " << perto.texto() << ", "
+              << longe.texto() << ")" << Qt::endl;
     });
 }
 
@@ -250,7 +269,7 @@ void medir(const QString& nome, const QString& endereco, const QTemporaryDir& pa
         pathfind = formato.layout == 3 ? tempo : pathfind;
         desfazer();
         if (sessao.driverName() == "QPSQL") {
-            medirComAtraso(endereco, formato, arquivo, tempo);
+            medirComAtraso(sessao, endereco, formato, arquivo);
             db::Connection::dataBase().attach(sessao);
         }
     }

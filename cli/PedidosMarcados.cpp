@@ -2,7 +2,6 @@
 
 #include "Command.h"
 #include "db/Dataset.h"
-#include "db/Query.h"
 #include "shell/Erro.h"
 
 #include <QSet>
@@ -36,10 +35,17 @@ void marcar(const Context& c, db::Dataset& lista) {
             throw shell::Erro(QString("O pedido %1 não está na lista.").arg(numero));
 }
 
-QVariant parametro(int codigoEmpresa, const QString& coluna) {
-    return db::scalar("SELECT " + coluna +
-                          " FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                      {{"CODIGO_EMPRESA", codigoEmpresa}});
+// The company's export layout and folder, read together (null and empty without parameters).
+void lerParametros(exportacao::EntradaExportacao& e) {
+    db::Dataset parametros;
+    parametros.setSql("SELECT LAYOUT_EXPORTACAO_DADOS, CAMINHO_GRAVACAO_ARQUIVO_EXP "
+                      "FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    parametros.setParam("CODIGO_EMPRESA", e.empresa);
+    parametros.open();
+    if (parametros.isEmpty())
+        return;
+    e.layout = parametros.value(0, "LAYOUT_EXPORTACAO_DADOS");
+    e.diretorio = parametros.value(0, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
 }
 
 } // namespace
@@ -49,8 +55,7 @@ exportacao::EntradaExportacao abrirPedidosMarcados(const Context& c, console::Li
     exportacao::EntradaExportacao e;
     std::tie(e.inicio, e.fim) = c.requiredPeriod();
     e.empresa = c.empresa();
-    e.layout = parametro(e.empresa, "LAYOUT_EXPORTACAO_DADOS");
-    e.diretorio = parametro(e.empresa, "CAMINHO_GRAVACAO_ARQUIVO_EXP").toString();
+    lerParametros(e);
     console::abrirListaPedidos(lista, tipo, e.empresa, e.inicio, e.fim);
     marcar(c, lista);
     for (int row = 0; row < lista.recordCount(); ++row)

@@ -13,6 +13,10 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
 
 namespace shell {
 
@@ -70,17 +74,26 @@ void TDataModule_Library::DataModuleCreate(const QString& pastaExecutavel) {
     definirTextosGrid(textosGrid_);
 }
 
+// The host's rows of the session, taken and deleted in one statement (one round trip to a
+// server), in the host's order.
 QStringList TDataModule_Library::lerParametrosSessao() {
-    QStringList lines;
-    db::Dataset query(nullptr, Database1); // one round trip to a server
-    query.setSql("select * from korva.korva_session where name like '*BDE*%' order by n_value");
+    db::Dataset query(nullptr, Database1);
+    query.setSql("delete from korva.korva_session where name like '*BDE*%' "
+                 "returning name, c_value, n_value");
     query.open();
-    for (int row = 0; row < query.recordCount(); ++row) {
+    std::vector<int> rows(query.recordCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto ordem = [&](int row) { // a row without an order goes last
+        const QVariant n = query.value(row, "n_value");
+        return n.isNull() ? std::numeric_limits<double>::infinity() : n.toDouble();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return ordem(a) < ordem(b); });
+    QStringList lines;
+    for (const int row : rows) {
         QString name = query.value(row, "name").toString();
         name.remove("*BDE*", Qt::CaseSensitive);
         lines << name + "=" + query.value(row, "c_value").toString();
     }
-    db::execute("delete from korva.korva_session where name like '*BDE*%'", {}, Database1);
     return lines;
 }
 
