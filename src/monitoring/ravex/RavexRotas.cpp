@@ -54,6 +54,24 @@ QList<qint64> numerosDosItens(const Json& itens) {
     return numeros;
 }
 
+// The ids of a window's routes and the plates of their vehicles not read before.
+std::pair<QStringList, QStringList> idsEPlacas(const Json& rotas,
+                                               const QHash<QString, QVariant>& lidas) {
+    QStringList ids, placas;
+    for (const Json& rota : rotas) {
+        if (!rota.is_object())
+            continue;
+        ids << getCamposJsonString(QString::fromStdString(rota.dump()), "id");
+        if (!rota.contains("veiculo") || !rota.at("veiculo").is_object())
+            continue;
+        const QString placa =
+            getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
+        if (!lidas.contains(placa) && !placas.contains(placa))
+            placas << placa;
+    }
+    return {ids, placas};
+}
+
 } // namespace
 
 // The windows from the pointer: each read whole moves the pointer to its end, or to the time it
@@ -170,18 +188,7 @@ bool ServicoRavex::lerJanelaDeRotas(int idApi, const QPair<QDateTime, QDateTime>
 // and, at the first window, the freight mode and the orders sent to Ravex that no romaneio
 // carries yet.
 void ServicoRavex::prepararJanela(const Json& rotas) {
-    QStringList ids, placas;
-    for (const Json& rota : rotas) {
-        if (!rota.is_object())
-            continue;
-        ids << getCamposJsonString(QString::fromStdString(rota.dump()), "id");
-        if (rota.contains("veiculo") && rota.at("veiculo").is_object()) {
-            const QString placa =
-                getCamposJsonString(QString::fromStdString(rota.at("veiculo").dump()), "Placa");
-            if (!coleta_.veiculos.contains(placa) && !placas.contains(placa))
-                placas << placa;
-        }
-    }
+    const auto [ids, placas] = idsEPlacas(rotas, coleta_.veiculos);
     const int empresa = ctx.vCodigoEmpresa;
     const bool primeira = !coleta_.fretePadrao;
     db::Dataset coletadas, veiculos, frete, enviados, romaneios, retornos;
