@@ -1,12 +1,10 @@
 #include "monitoring/LogIntegracao.h"
 
 #include "db/Pipeline.h"
-#include "db/Query.h"
 #include "monitoring/ParametrosIntegracao.h"
 #include "shell/QueryHelpers.h"
 
 #include <QDateTime>
-#include <functional>
 
 namespace monitoring {
 
@@ -41,23 +39,37 @@ double Sequence(const QString& ANome_Sequence) {
 
 namespace {
 
-using Escrita = std::function<void(const QString& sql, const QVariantMap& valores)>;
-
-void escreverPonteiro(const Escrita& escrever, qint64 idRecurso, const QString& ponteiro) {
-    escrever("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
+void enfileirarPonteiro(db::Pipeline& fila, qint64 idRecurso, const QString& ponteiro) {
+    fila.add("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :ponteiro "
              "WHERE id_integracao_recurso = :id",
              {{"ponteiro", ponteiro}, {"id", idRecurso}});
 }
 
-// The log row (its id given by the SQL expression `id`) and the pointer's move, each handed to
-// `escrever`.
-void escreverLog(const Escrita& escrever, const QString& id, qint64 idRecurso,
-                 const QString& recurso, const RegistroLog& registro) {
+} // namespace
+
+void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
+                         const QString& retorno, const QString& envio, const QString& chave,
+                         int statusCode, qint64 idApi) {
+    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
+    if (p)
+        gravarLogIntegracao(p->id_integracao_recurso, recurso,
+                            {tipo, identificador, retorno, envio, chave, statusCode});
+}
+
+void gravarLogIntegracao(qint64 idRecurso, const QString& recurso, const RegistroLog& registro) {
+    db::Pipeline escrita; // one round trip to a server
+    enfileirarLogIntegracao(escrita, idRecurso, recurso, registro);
+    escrita.run();
+}
+
+// The log row, its id drawn by the statement itself, and the pointer's move.
+void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
+                             const RegistroLog& registro) {
     const QString agora = QDateTime::currentDateTime().toString(kFormatoPonteiro);
-    escrever("INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
+    fila.add("INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
              " timestamp_log, identificador, chave, situacao, json_envio, json_retorno,"
              " mensagem_retorno, resolve_integracao) VALUES (" +
-                 id +
+                 db::Connection::dataBase().dialect().nextValue("korva_mat.sq_integracao_log") +
                  ", :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno,"
                  " :mensagem, :resolve)",
              {{"recurso", idRecurso},
@@ -70,34 +82,11 @@ void escreverLog(const Escrita& escrever, const QString& id, qint64 idRecurso,
               {"mensagem", registro.retorno},
               {"resolve", resolveIntegracao(registro.statusCode)}});
     if (recurso.compare(kRecursoRotas, Qt::CaseInsensitive) != 0)
-        escreverPonteiro(escrever, idRecurso, agora);
-}
-
-} // namespace
-
-void gravarLogIntegracao(const QString& recurso, int tipo, const QString& identificador,
-                         const QString& retorno, const QString& envio, const QString& chave,
-                         int statusCode, qint64 idApi) {
-    const std::optional<ParametrosIntegracao> p = Q_ParametrosIntegracao(idApi, recurso);
-    if (!p)
-        return;
-    const QString id = QString::number(qint64(Sequence("korva_mat.sq_integracao_log")));
-    escreverLog([](const QString& sql, const QVariantMap& valores) { db::execute(sql, valores); },
-                id, p->id_integracao_recurso, recurso,
-                {tipo, identificador, retorno, envio, chave, statusCode});
-}
-
-void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
-                             const RegistroLog& registro) {
-    escreverLog([&fila](const QString& sql, const QVariantMap& valores) { fila.add(sql, valores); },
-                db::Connection::dataBase().dialect().nextValue("korva_mat.sq_integracao_log"),
-                idRecurso, recurso, registro);
+        enfileirarPonteiro(fila, idRecurso, agora);
 }
 
 void enfileirarPonteiro(db::Pipeline& fila, qint64 idRecurso, const QDateTime& momento) {
-    escreverPonteiro(
-        [&fila](const QString& sql, const QVariantMap& valores) { fila.add(sql, valores); },
-        idRecurso, momento.toString(kFormatoPonteiro));
+    enfileirarPonteiro(fila, idRecurso, momento.toString(kFormatoPonteiro));
 }
 
 } // namespace monitoring

@@ -46,8 +46,9 @@ struct RegistroLog {
 };
 
 // As gravarLogIntegracao for a resource already looked up (`idRecurso`, its
-// id_integracao_recurso): the row and the pointer's move queued on `fila`, sent with the
-// caller's other writes.
+// id_integracao_recurso): written at once, or the row and the pointer's move queued on `fila`,
+// sent with the caller's other writes.
+void gravarLogIntegracao(qint64 idRecurso, const QString& recurso, const RegistroLog& registro);
 void enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso, const QString& recurso,
                              const RegistroLog& registro);
 

@@ -1,7 +1,6 @@
 #include "monitoring/MonitoramentoViagens.h"
 
 #include "db/Dataset.h"
-#include "db/Pipeline.h"
 #include "monitoring/ConsultasMonitoramento.h"
 #include "monitoring/LogIntegracao.h"
 #include "monitoring/Textos.h"
@@ -101,18 +100,18 @@ void MonitoramentoViagens::gravarLogIntegracao(const QString& recurso, int tipo,
                                                const QString& identificador, const QString& retorno,
                                                const QString& envio, const QString& chave,
                                                int statusCode, int idApi) {
-    const std::optional<ParametrosIntegracao> lido =
-        recursosLidos_.value({idApi, recurso.toUpper()});
-    if (!lido) {
-        monitoring::gravarLogIntegracao(
-            recurso, tipo, identificador, mascararSegredos(retorno, segredos_),
-            mascararSegredos(envio, segredos_), chave, statusCode, idApi);
-        return;
-    }
-    db::Pipeline escrita;
-    enfileirarLogIntegracao(escrita, lido->id_integracao_recurso, recurso,
-                            {tipo, identificador, retorno, envio, chave, statusCode});
-    escrita.run();
+    const RegistroLog registro{tipo,
+                               identificador,
+                               mascararSegredos(retorno, segredos_),
+                               mascararSegredos(envio, segredos_),
+                               chave,
+                               statusCode};
+    if (const std::optional<ParametrosIntegracao> lido =
+            recursosLidos_.value({idApi, recurso.toUpper()}))
+        monitoring::gravarLogIntegracao(lido->id_integracao_recurso, recurso, registro);
+    else
+        monitoring::gravarLogIntegracao(recurso, tipo, identificador, registro.retorno,
+                                        registro.envio, chave, statusCode, idApi);
 }
 
 void MonitoramentoViagens::enfileirarLogIntegracao(db::Pipeline& fila, qint64 idRecurso,

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "shell/ui/C_Form5.h"
-
-class QToolButton;
-
-namespace db {
-class Dataset;
-}
-namespace widgets {
-class DataGrid;
-}
+#include "widgets/JanelaGrade.h"
 
 // "Validação da Exportação": the problems the check before an export found in the marked
 // orders, one line each (order, client, severity, problem, fix), sortable by any column and
 // saved as a workbook by "Exportar para Excel".
-class TF_ValidacaoExportacao : public TF_Single_Form5 {
+class TF_ValidacaoExportacao : public TF_JanelaGrade {
     Q_OBJECT
   public:
     // The window shows the rows of `problemas`, which outlives it.
@@ -22,16 +13,10 @@ class TF_ValidacaoExportacao : public TF_Single_Form5 {
     ~TF_ValidacaoExportacao() override;
 
     widgets::DataGrid* cxGridValidacao = nullptr;
-    QToolButton* btnExportaExcel = nullptr;
-
-  public slots:
-    void btnExportaExcelClick();
 
   protected:
     void FormCreate() override;
 
   private:
     QColor cxGridValidacaoCustomDrawCell(int row) const;
-
-    db::Dataset& problemas_;
 };

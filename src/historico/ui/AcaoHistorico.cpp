@@ -29,27 +29,25 @@ qint64 pedidoDaLinha(const widgets::DataGrid* grade) {
 
 namespace {
 
-void mostrar(QWidget* dono, const QString& titulo, db::Dataset& historico) {
-    TF_Historico janela(historico, titulo, dono);
+// The history `abrir` reads of record `numero`, in its window under "`titulo` numero".
+void mostrar(QWidget* dono, const QString& titulo, qint64 numero,
+             void (*abrir)(db::Dataset&, qint64)) {
+    if (numero <= 0)
+        return;
+    db::Dataset historico;
+    abrir(historico, numero);
+    TF_Historico janela(historico, titulo + u' ' + QString::number(numero), dono);
     shell::interacao().showModal(&janela);
 }
 
 } // namespace
 
 void mostrarHistoricoPedido(QWidget* dono, qint64 pedido) {
-    if (pedido <= 0)
-        return;
-    db::Dataset historico;
-    abrirHistoricoPedido(historico, pedido);
-    mostrar(dono, shell::tr("Histórico do pedido") + u' ' + QString::number(pedido), historico);
+    mostrar(dono, shell::tr("Histórico do pedido"), pedido, abrirHistoricoPedido);
 }
 
 void mostrarHistoricoRomaneio(QWidget* dono, qint64 romaneio) {
-    if (romaneio <= 0)
-        return;
-    db::Dataset historico;
-    abrirHistoricoRomaneio(historico, romaneio);
-    mostrar(dono, shell::tr("Histórico do romaneio") + u' ' + QString::number(romaneio), historico);
+    mostrar(dono, shell::tr("Histórico do romaneio"), romaneio, abrirHistoricoRomaneio);
 }
 
 } // namespace historico::ui

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "shell/ui/C_Form5.h"
-
-class QToolButton;
-
-namespace db {
-class Dataset;
-}
-namespace widgets {
-class DataGrid;
-}
+#include "widgets/JanelaGrade.h"
 
 // "Histórico do pedido" (or "Histórico do romaneio"): the events of an order's or a manifest's
 // journey through the integration, one a line in time order (time, user, event, detail, where
 // to look), saved as a workbook by "Exportar para Excel".
-class TF_Historico : public TF_Single_Form5 {
+class TF_Historico : public TF_JanelaGrade {
     Q_OBJECT
   public:
     // The window shows the rows of `historico`, which outlives it, under the caption.
@@ -22,14 +13,7 @@ class TF_Historico : public TF_Single_Form5 {
     ~TF_Historico() override;
 
     widgets::DataGrid* cxGridHistorico = nullptr;
-    QToolButton* btnExportaExcel = nullptr;
-
-  public slots:
-    void btnExportaExcelClick();
 
   protected:
     void FormCreate() override;
-
-  private:
-    db::Dataset& historico_;
 };
